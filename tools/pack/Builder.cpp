@@ -29,6 +29,10 @@ Report build(const Paths& paths) {
         const Keys keys = readKeys(paths.config);
         Plan plan;
         planPictures(sources, keys, plan);
+        planParticles(sources, plan);
+        planLayouts(sources, plan);
+        planShapes(sources, plan);
+        planTablesAndTexts(sources, keys, plan);
         if (!plan.errors().empty())
             return {plan.errors()};
         return writePack(plan, paths);
