@@ -1,0 +1,65 @@
+#include "engine/backend/Image.h"
+
+#include "engine/backend/Owned.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace eng::backend {
+namespace {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+constexpr std::string_view kPngEnd("IEND\xae\x42\x60\x82");
+
+std::uint32_t bigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes.substr(0, 4))
+        value = value << 8 | byte;
+    return value;
+}
+
+} // namespace
+
+std::optional<PixelSize> pngSize(std::string_view bytes) {
+    if (!bytes.starts_with(kPngStart) || bytes.rfind(kPngEnd) == std::string_view::npos)
+        return std::nullopt;
+    const std::uint32_t width = bigEndian(bytes.substr(kPngStart.size()));
+    const std::uint32_t height = bigEndian(bytes.substr(kPngStart.size() + 4));
+    if (std::min(width, height) == 0 || std::max(width, height) > kMaxImageSide)
+        return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<Image> decodePng(std::string_view bytes) {
+    const Surface loaded(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
+    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!surface)
+        return std::nullopt;
+    Image image({surface->w, surface->h});
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(image.row(y), static_cast<char*>(surface->pixels) + y * surface->pitch,
+                    image.width * sizeof(Pixel));
+    for (Pixel& pixel : image.pixels) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+    }
+    return image;
+}
+
+bool writePng(Image image, const std::filesystem::path& file) {
+    for (Pixel& pixel : image.pixels) {
+        if (pixel.a == 0 || pixel.a == 255)
+            continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = static_cast<std::uint8_t>(std::min(255, *channel * 255 / pixel.a));
+    }
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                             image.width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32));
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+} // namespace eng::backend

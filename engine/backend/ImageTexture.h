@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/backend/Image.h"
+#include "engine/render/Renderer.h"
+
+#include <array>
+#include <memory>
+
+namespace eng::backend {
+
+/// The pixels of a texture at one size.
+struct Level {
+    /// A copy of the image that a target keeps elsewhere, such as on the graphics card.
+    struct Upload {
+        virtual ~Upload() = default;
+    };
+
+    Image image;
+    std::unique_ptr<Upload> upload;
+};
+
+/// The backend's one kind of texture. It does no work until it is first drawn.
+class ImageTexture : public Texture {
+public:
+    static constexpr int kMaxHalvings = 3;
+
+    explicit ImageTexture(Image image);
+    ImageTexture(PixelSize size, std::string png, std::string name);
+
+    /// The picture halved that many times. Damaged pixels are reported, and transparent.
+    Level& level(int halvings);
+
+private:
+    Image decode();
+
+    std::string png_;
+    std::string name_;
+    std::array<Level, kMaxHalvings + 1> levels_;
+};
+
+} // namespace eng::backend
