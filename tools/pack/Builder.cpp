@@ -29,6 +29,7 @@ Report build(const Paths& paths) {
         const Keys keys = readKeys(paths.config);
         Plan plan;
         planPictures(sources, keys, plan);
+        planSounds(sources, plan);
         planParticles(sources, plan);
         planLayouts(sources, plan);
         planShapes(sources, plan);
