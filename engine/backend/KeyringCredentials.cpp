@@ -41,8 +41,8 @@ auto within(std::chrono::seconds limit, Call call) -> std::optional<decltype(cal
 }
 
 bool greetKeyring(GCancellable* cancel) {
-    return Owned<SecretService, g_object_unref>(secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, cancel, nullptr)) !=
-           nullptr;
+    return Owned<SecretService, g_object_unref>(
+               secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, cancel, nullptr)) != nullptr;
 }
 
 class KeyringCredentials : public Credentials {

@@ -65,7 +65,7 @@ void WindowInput::followFocus() {
     composing_ = false;
     if (!input)
         return SDL_StopTextInput();
-    const Rect box = toWindow().apply(input->worldBounds());
+    const Rect box = toWindow().apply(input->windowBounds());
     const SDL_Rect place{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
                          static_cast<int>(box.height)};
     SDL_SetTextInputRect(&place);
