@@ -29,6 +29,8 @@ private:
     /// True until the last reference goes.
     const std::shared_ptr<bool>& lifeFlag();
 
+    static constexpr int kDying = 1 << 30;
+
     int references_ = 0;
     std::shared_ptr<bool> alive_;
 };

@@ -14,7 +14,7 @@ namespace eng {
 class Timelines : public Object {
 public:
     /// `description` is the layout's "timelines"; `targets` are its nodes by member name or id.
-    Timelines(Node& root, const Json::Value& description, const std::map<std::string, Node*>& targets);
+    Timelines(Node& root, std::string file, const Json::Value& description, const std::map<std::string, Node*>& targets);
     ~Timelines() override;
 
     /// Plays from the start, blending into the first keys over `tween` seconds. `done` is called once at the end,
@@ -36,14 +36,17 @@ private:
     struct Track;
     struct Timeline;
 
+    void addTrack(Timeline& timeline, Node& node, const std::string& property, const Json::Value& keys);
     void advance(float seconds);
     void apply();
     void finish();
     [[nodiscard]] const Timeline* find(const std::string& name) const;
 
     Weak<Node> root_;
+    std::string file_;
     std::vector<Channel> channels_;
     std::vector<Timeline> timelines_;
+    /// The one that plays or played last.
     const Timeline* current_ = nullptr;
     std::string playing_;
     float time_ = 0;

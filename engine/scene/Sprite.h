@@ -25,6 +25,8 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Pen& pen) override;
+    /// Whether a new picture leaves the size as it is.
+    [[nodiscard]] virtual bool keepsSize() const { return false; }
 
 private:
     Picture picture_;
@@ -45,6 +47,7 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Pen& pen) override;
+    [[nodiscard]] bool keepsSize() const override { return size() != Size(); }
 
 private:
     std::optional<Insets> insets_;

@@ -8,6 +8,14 @@ namespace eng {
 enum class Align { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
+inline constexpr Color kOutlineInk{43, 35, 80};
+/// The width of outline that suits a font size.
+float usualOutlineWidth(float fontSize);
+/// The share of the spare width that lies left of aligned text.
+constexpr float leftShare(Align align) {
+    return align == Align::Left ? 0 : align == Align::Center ? 0.5F : 1;
+}
+
 /// Everything about a label but its text, its colour and its place.
 struct TextStyle {
     Font font;

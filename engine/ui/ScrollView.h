@@ -52,6 +52,7 @@ protected:
     /// The current touch has just become a drag.
     virtual void dragBegan() {}
     [[nodiscard]] bool isTracking(const Touch& touch) const { return touchId_ == touch.id; }
+    [[nodiscard]] bool isBeingTouched() const { return touchId_ >= 0; }
     [[nodiscard]] float along(Vec2 vector) const { return direction_ == Direction::Vertical ? vector.y : vector.x; }
     [[nodiscard]] Vec2 onAxis(float value) const {
         return direction_ == Direction::Vertical ? Vec2(0, value) : Vec2(value, 0);

@@ -82,6 +82,7 @@ private:
     std::vector<float> edges_{0};
     std::map<int, Ref<TableCell>> shown_;
     std::vector<Ref<TableCell>> spare_;
+    int pressed_ = -1;
     int highlighted_ = -1;
 };
 

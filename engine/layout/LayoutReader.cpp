@@ -1,0 +1,134 @@
+#include "engine/layout/LayoutReader.h"
+
+#include "engine/core/Service.h"
+#include "engine/layout/NodeFactory.h"
+#include "engine/layout/Timelines.h"
+#include "engine/storage/JsonFile.h"
+
+namespace eng {
+namespace {
+
+/// Deeper nesting of layouts than this can only be a layout that contains itself.
+constexpr int kDeepestNesting = 8;
+
+struct Shared {
+    std::function<void(const std::string&, Node&)> translate;
+    std::map<std::string, std::shared_ptr<const Json::Value>> parsed;
+};
+
+std::shared_ptr<const Json::Value> parsedLayout(const std::string& file) {
+    auto& cached = service<Shared>().parsed[file];
+    if (!cached)
+        if (auto root = json::load(file))
+            cached = std::make_shared<const Json::Value>(std::move(*root));
+    return cached;
+}
+
+} // namespace
+
+/// The state of reading one file.
+class LayoutReader::Reading {
+public:
+    Reading(const LayoutReader& reader, std::string file, int depth) : reader_(reader), file_(std::move(file)), depth_(depth) {}
+
+    Ref<Node> read() {
+        const auto description = parsedLayout(file_);
+        if (!description)
+            return nullptr;
+        Ref<Node> root;
+        try {
+            root = build(*description, "layer");
+            if (!root)
+                return nullptr;
+            targets_["root"] = root;
+            root->setTimelines(makeRef<Timelines>(*root, file_, (*description)["timelines"], targets_));
+            if (description->isMember("autoplay"))
+                root->play((*description)["autoplay"].asString());
+        } catch (const Json::Exception& error) {
+            json::reportDamaged(file_, error.what());
+            return nullptr;
+        }
+        bind(dynamic_cast<Layer*>(root.get()));
+        return root;
+    }
+
+private:
+    Ref<Node> make(const std::string& type, const Json::Value& description) {
+        if (type == "layout") {
+            if (depth_ >= kDeepestNesting)
+                throw Json::RuntimeError("layouts are nested too deeply");
+            const Ref<Node> nested = Reading(reader_, description["file"].asString(), depth_ + 1).read();
+            return nested ? nested : makeRef<Node>();
+        }
+        const auto loader = reader_.loaders_.find(description["class"].asString());
+        Ref<Node> node = loader == reader_.loaders_.end() ? layout::makeNode(type, description) : Ref<Node>(loader->second());
+        // Without a size of its own a layer scales, turns and is anchored about its origin, as an effect or a unit needs.
+        if (node && (type == "layer" || type == "menu"))
+            node->setSize({});
+        return node;
+    }
+
+    Ref<Node> build(const Json::Value& description, const char* defaultType) {
+        Ref<Node> node = make(description.get("type", defaultType).asString(), description);
+        if (!node)
+            return nullptr;
+        layout::applyCommonKeys(*node, description);
+        if (description.isMember("member")) {
+            members_.emplace_back(node->name(), node);
+            targets_.emplace(node->name(), node);
+        }
+        if (description.isMember("id"))
+            targets_.emplace(description["id"].asString(), node);
+        if (auto* button = dynamic_cast<Button*>(node.get()))
+            buttons_.emplace_back(button);
+        for (const Json::Value& child : description["children"])
+            node->addChild(build(child, "node"));
+        return node;
+    }
+
+    void bind(Layer* root) {
+        if (const auto& translate = service<Shared>().translate)
+            for (const auto& [name, node] : members_)
+                translate(name, *node);
+        Binder binder(file_, members_, buttons_);
+        if (root)
+            root->bind(binder);
+        if (reader_.owner_ && depth_ == 0)
+            reader_.owner_(binder);
+        if (root)
+            root->onLoaded();
+    }
+
+    const LayoutReader& reader_;
+    std::string file_;
+    int depth_;
+    Binder::Members members_;
+    std::vector<Ref<Button>> buttons_;
+    std::map<std::string, Node*> targets_;
+};
+
+LayoutReader& LayoutReader::loader(const std::string& className, Loader loader) {
+    loaders_[className] = std::move(loader);
+    return *this;
+}
+
+LayoutReader& LayoutReader::owner(std::function<void(Binder&)> bind) {
+    owner_ = std::move(bind);
+    return *this;
+}
+
+Node* LayoutReader::read(const std::string& file) const {
+    const Ref<Node> root = Reading(*this, file, 0).read();
+    ReleasePool::add(root.get());
+    return root;
+}
+
+void LayoutReader::setTranslator(std::function<void(const std::string&, Node&)> translate) {
+    service<Shared>().translate = std::move(translate);
+}
+
+void LayoutReader::dropCache() {
+    service<Shared>().parsed.clear();
+}
+
+} // namespace eng
