@@ -8,7 +8,8 @@ namespace eng {
 
 Action Action::eased(Ease kind) const {
     return act::tween(duration_, [inner = *this, kind](Node& node) -> Step {
-        return [step = inner.start(node), duration = inner.duration(), kind](float t) { step(ease(kind, t) * duration); };
+        return
+            [step = inner.start(node), duration = inner.duration(), kind](float t) { step(ease(kind, t) * duration); };
     });
 }
 
@@ -23,9 +24,12 @@ Action instant(std::function<void(Node&)> change) {
 }
 
 /// Takes a property from whatever it is when the action starts to the goal.
-template <class Value, class Get, class Set> Action changeTo(float duration, Value goal, Get get, Set set) {
+template <class Value, class Get, class Set>
+Action changeTo(float duration, Value goal, Get get, Set set) {
     return tween(duration, [=](Node& node) -> Step {
-        return [=, &node, from = static_cast<Value>(std::invoke(get, node))](float t) { std::invoke(set, node, mix(from, goal, t)); };
+        return [=, &node, from = static_cast<Value>(std::invoke(get, node))](float t) {
+            std::invoke(set, node, mix(from, goal, t));
+        };
     });
 }
 
@@ -34,7 +38,8 @@ void setRoundedOpacity(Node& node, float opacity) {
 }
 
 Action fadeBetween(float duration, float from, float to) {
-    return changeTo(duration, to, [from](Node&) { return from; }, setRoundedOpacity);
+    return changeTo(
+        duration, to, [from](Node&) { return from; }, setRoundedOpacity);
 }
 
 /// Runs `count` actions back to back, starting each when its turn comes.
@@ -73,9 +78,9 @@ private:
 };
 
 Action chain(std::vector<Action> actions, long count, float duration) {
-    return {duration, [shared = std::make_shared<const std::vector<Action>>(std::move(actions)), count, duration](Node& node) -> Step {
-                return Chain(node, shared, count, duration);
-            }};
+    return {duration,
+            [shared = std::make_shared<const std::vector<Action>>(std::move(actions)), count,
+             duration](Node& node) -> Step { return Chain(node, shared, count, duration); }};
 }
 
 } // namespace
@@ -121,7 +126,8 @@ Action scaleTo(float duration, float scaleX, float scaleY) {
 }
 
 Action rotateTo(float duration, float angle) {
-    return {duration, [=](Node& node) { return rotateBy(duration, std::remainder(angle - node.rotation(), 360.F)).start(node); }};
+    return {duration,
+            [=](Node& node) { return rotateBy(duration, std::remainder(angle - node.rotation(), 360.F)).start(node); }};
 }
 
 Action rotateBy(float duration, float angle) {

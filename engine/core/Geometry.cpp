@@ -4,7 +4,8 @@ namespace eng {
 
 Rect Transform::apply(const Rect& rect) const {
     const Vec2 middle = apply(rect.middle());
-    const Size size(std::abs(a * rect.width) + std::abs(c * rect.height), std::abs(b * rect.width) + std::abs(d * rect.height));
+    const Size size(std::abs(a * rect.width) + std::abs(c * rect.height),
+                    std::abs(b * rect.width) + std::abs(d * rect.height));
     return {middle - size.middle(), size};
 }
 

@@ -5,7 +5,9 @@
 /// Steps through text by characters. A byte that starts no valid sequence counts as a character by itself.
 namespace eng::utf8 {
 
-constexpr bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+constexpr bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 /// Where the character after the one at `at` starts.
 constexpr std::size_t next(std::string_view text, std::size_t at) {

@@ -28,7 +28,8 @@ void MotionStreak::draw(Canvas& canvas, const Pen& pen) {
     const auto edge = [&](std::size_t i, float side) {
         const Vec2 heading = points_[std::min(i + 1, points_.size() - 1)].place - points_[i > 0 ? i - 1 : 0].place;
         const Point& point = points_[i];
-        const Vec2 across = Vec2::ofAngle(heading.angle() + radians(90)) * (side * ribbonWidth_ / 2 * mix(0.3F, 1.F, point.life));
+        const Vec2 across =
+            Vec2::ofAngle(heading.angle() + radians(90)) * (side * ribbonWidth_ / 2 * mix(0.3F, 1.F, point.life));
         return Vertex{pen.transform.apply(point.place + across - position()),
                       mix(pen.tint.withAlpha(0), pen.tint, point.life),
                       {(side < 0 ? picture_.area.x : picture_.area.maxX()) / whole.width, v}};

@@ -116,7 +116,8 @@ void Particles::emit(int count) {
         const Vec2 direction = Vec2::ofAngle(radians(pick(emitter.angle)));
         const Vec2 scatter{pick({-0.5F, 0.5F}) * emitter.area.x, pick({-0.5F, 0.5F}) * emitter.area.y};
         const float size = pick(emitter.size);
-        const Color color = emitter.colors[static_cast<std::size_t>(dice.below(static_cast<int>(emitter.colors.size())))];
+        const Color color =
+            emitter.colors[static_cast<std::size_t>(dice.below(static_cast<int>(emitter.colors.size())))];
         particles_.push_back({.place = scatter + direction * pick(emitter.radius),
                               .velocity = direction * pick(emitter.speed),
                               .age = 0,

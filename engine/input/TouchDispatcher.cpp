@@ -39,8 +39,9 @@ TouchDispatcher& touches() {
 
 void TouchDispatcher::add(Node* node) {
     remove(node);
-    const auto place = std::find_if(handlers_.begin(), handlers_.end(),
-                                    [node](const Node* other) { return other->touchPriority() >= node->touchPriority(); });
+    const auto place = std::find_if(handlers_.begin(), handlers_.end(), [node](const Node* other) {
+        return other->touchPriority() >= node->touchPriority();
+    });
     handlers_.insert(place, node);
 }
 

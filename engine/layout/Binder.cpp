@@ -5,7 +5,8 @@
 namespace eng {
 
 Node* Binder::find(const std::string& name) const {
-    const auto found = std::find_if(members_.begin(), members_.end(), [&name](const auto& entry) { return entry.first == name; });
+    const auto found =
+        std::find_if(members_.begin(), members_.end(), [&name](const auto& entry) { return entry.first == name; });
     return found == members_.end() ? nullptr : found->second.get();
 }
 

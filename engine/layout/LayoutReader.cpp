@@ -29,7 +29,8 @@ std::shared_ptr<const Json::Value> parsedLayout(const std::string& file) {
 /// The state of reading one file.
 class LayoutReader::Reading {
 public:
-    Reading(const LayoutReader& reader, std::string file, int depth) : reader_(reader), file_(std::move(file)), depth_(depth) {}
+    Reading(const LayoutReader& reader, std::string file, int depth)
+        : reader_(reader), file_(std::move(file)), depth_(depth) {}
 
     Ref<Node> read() {
         const auto description = parsedLayout(file_);
@@ -61,8 +62,10 @@ private:
             return nested ? nested : makeRef<Node>();
         }
         const auto loader = reader_.loaders_.find(description["class"].asString());
-        Ref<Node> node = loader == reader_.loaders_.end() ? layout::makeNode(type, description) : Ref<Node>(loader->second());
-        // Without a size of its own a layer scales, turns and is anchored about its origin, as an effect or a unit needs.
+        Ref<Node> node =
+            loader == reader_.loaders_.end() ? layout::makeNode(type, description) : Ref<Node>(loader->second());
+        // Without a size of its own a layer scales, turns and is anchored about its origin, as an effect or a unit
+        // needs.
         if (node && (type == "layer" || type == "menu"))
             node->setSize({});
         return node;

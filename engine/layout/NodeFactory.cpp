@@ -21,9 +21,10 @@ std::optional<Insets> insetsOf(const Value& value) {
 
 TextStyle textStyleOf(const Value& from, TextStyle style) {
     style.font = {from["font"].asString(), json::number(from["fontSize"], style.font.size)};
-    style.align = json::choice<Align>(from["align"], {{"center", Align::Center}, {"left", Align::Left}, {"right", Align::Right}});
-    style.valign =
-        json::choice<VAlign>(from["valign"], {{"center", VAlign::Center}, {"top", VAlign::Top}, {"bottom", VAlign::Bottom}});
+    style.align =
+        json::choice<Align>(from["align"], {{"center", Align::Center}, {"left", Align::Left}, {"right", Align::Right}});
+    style.valign = json::choice<VAlign>(from["valign"],
+                                        {{"center", VAlign::Center}, {"top", VAlign::Top}, {"bottom", VAlign::Bottom}});
     style.maxWidth = json::number(from["maxWidth"], style.maxWidth);
     if (from.isMember("outline") || from.isMember("outlineWidth"))
         style.outline = {json::color(from["outline"], kOutlineInk),
@@ -31,7 +32,8 @@ TextStyle textStyleOf(const Value& from, TextStyle style) {
     return style;
 }
 
-template <class T> Ref<T> makeSprite(const Value& from) {
+template <class T>
+Ref<T> makeSprite(const Value& from) {
     auto sprite = makeRef<T>();
     sprite->setPicture(from["image"].asString());
     sprite->setFlipX(from["flipX"].asBool());
@@ -52,7 +54,8 @@ Ref<Node> makeLabel(const Value& from) {
 
 Ref<Node> makeDigits(const Value& from) {
     const std::string first = from.get("first", "0").asString();
-    auto* digits = DigitLabel::create(from["text"].asString(), from["image"].asString(), json::size(from["cell"]), first[0]);
+    auto* digits =
+        DigitLabel::create(from["text"].asString(), from["image"].asString(), json::size(from["cell"]), first[0]);
     digits->setAnchor({0.5F, 0.5F});
     return digits;
 }
@@ -85,7 +88,8 @@ Ref<Node> makeParticles(const Value& from) {
     return makeRef<Particles>(from["file"].asString());
 }
 
-template <class T> Ref<Node> makePlain(const Value& /*from*/) {
+template <class T>
+Ref<Node> makePlain(const Value& /*from*/) {
     return makeRef<T>();
 }
 
@@ -95,16 +99,17 @@ Ref<Node> makeNode(const std::string& type, const Value& description) {
     if (description.isMember("sheet"))
         pictures().addSheet(description["sheet"].asString());
     using Maker = Ref<Node> (*)(const Value&);
-    const Maker make = json::choice<Maker>(type, {{"node", makePlain<Node>},
-                                                  {"layer", makePlain<Layer>},
-                                                  {"menu", makePlain<Menu>},
-                                                  {"color", makeColorLayer},
-                                                  {"sprite", [](const Value& from) -> Ref<Node> { return makeSprite<Sprite>(from); }},
-                                                  {"nine", makeNineSlice},
-                                                  {"label", makeLabel},
-                                                  {"digits", makeDigits},
-                                                  {"button", makeButton},
-                                                  {"particles", makeParticles}});
+    const Maker make =
+        json::choice<Maker>(type, {{"node", makePlain<Node>},
+                                   {"layer", makePlain<Layer>},
+                                   {"menu", makePlain<Menu>},
+                                   {"color", makeColorLayer},
+                                   {"sprite", [](const Value& from) -> Ref<Node> { return makeSprite<Sprite>(from); }},
+                                   {"nine", makeNineSlice},
+                                   {"label", makeLabel},
+                                   {"digits", makeDigits},
+                                   {"button", makeButton},
+                                   {"particles", makeParticles}});
     return make(description);
 }
 

@@ -69,9 +69,16 @@ Value blend(const Value& from, const Value& to, float t) {
 }
 
 Ease easeOf(const Json::Value& name) {
-    return json::choice<Ease>(name, {{"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out}, {"inOut", Ease::InOut},
-                                     {"sineInOut", Ease::SineInOut}, {"backIn", Ease::BackIn}, {"backOut", Ease::BackOut},
-                                     {"elasticOut", Ease::ElasticOut}, {"bounceOut", Ease::BounceOut}, {"step", Ease::Step}});
+    return json::choice<Ease>(name, {{"linear", Ease::Linear},
+                                     {"in", Ease::In},
+                                     {"out", Ease::Out},
+                                     {"inOut", Ease::InOut},
+                                     {"sineInOut", Ease::SineInOut},
+                                     {"backIn", Ease::BackIn},
+                                     {"backOut", Ease::BackOut},
+                                     {"elasticOut", Ease::ElasticOut},
+                                     {"bounceOut", Ease::BounceOut},
+                                     {"step", Ease::Step}});
 }
 
 } // namespace
@@ -92,7 +99,8 @@ struct Timelines::Track {
     };
 
     [[nodiscard]] Value at(float time) const {
-        const auto next = std::find_if(keys.begin(), keys.end(), [time](const Key& key) { return key.time > time + kTimeTolerance; });
+        const auto next =
+            std::find_if(keys.begin(), keys.end(), [time](const Key& key) { return key.time > time + kTimeTolerance; });
         if (next == keys.begin() || next == keys.end())
             return (next == keys.begin() ? keys.front() : keys.back()).value;
         const Key& last = *(next - 1);
@@ -105,7 +113,8 @@ struct Timelines::Track {
 
 struct Timelines::Timeline {
     [[nodiscard]] bool writes(std::size_t channel) const {
-        return std::any_of(tracks.begin(), tracks.end(), [channel](const Track& track) { return track.channel == channel; });
+        return std::any_of(tracks.begin(), tracks.end(),
+                           [channel](const Track& track) { return track.channel == channel; });
     }
 
     std::string name;
@@ -114,7 +123,8 @@ struct Timelines::Timeline {
     std::vector<Track> tracks;
 };
 
-Timelines::Timelines(Node& root, std::string file, const Json::Value& description, const std::map<std::string, Node*>& targets)
+Timelines::Timelines(Node& root, std::string file, const Json::Value& description,
+                     const std::map<std::string, Node*>& targets)
     : root_(&root), file_(std::move(file)) {
     for (auto entry = description.begin(); entry != description.end(); ++entry) {
         Timeline timeline{entry.name(), (*entry)["next"].asString(), (*entry)["duration"].asFloat(), {}};
@@ -133,10 +143,14 @@ Timelines::Timelines(Node& root, std::string file, const Json::Value& descriptio
 Timelines::~Timelines() = default;
 
 void Timelines::addTrack(Timeline& timeline, Node& node, const std::string& propertyName, const Json::Value& keys) {
-    const auto property = json::choice<Property>(propertyName, {{"at", Property::Position}, {"move", Property::Position},
-                                                                {"scale", Property::Scale}, {"rotation", Property::Rotation},
-                                                                {"opacity", Property::Opacity}, {"color", Property::Color},
-                                                                {"visible", Property::Visible}, {"image", Property::Image}});
+    const auto property = json::choice<Property>(propertyName, {{"at", Property::Position},
+                                                                {"move", Property::Position},
+                                                                {"scale", Property::Scale},
+                                                                {"rotation", Property::Rotation},
+                                                                {"opacity", Property::Opacity},
+                                                                {"color", Property::Color},
+                                                                {"visible", Property::Visible},
+                                                                {"image", Property::Image}});
     const auto known = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& channel) {
         return channel.node.get() == &node && channel.property == property;
     });
@@ -154,7 +168,8 @@ void Timelines::addTrack(Timeline& timeline, Node& node, const std::string& prop
 }
 
 const Timelines::Timeline* Timelines::find(const std::string& name) const {
-    const auto found = std::find_if(timelines_.begin(), timelines_.end(), [&name](const Timeline& t) { return t.name == name; });
+    const auto found =
+        std::find_if(timelines_.begin(), timelines_.end(), [&name](const Timeline& t) { return t.name == name; });
     return found == timelines_.end() ? nullptr : &*found;
 }
 
@@ -191,7 +206,8 @@ void Timelines::play(const std::string& name, float tween, Callback done) {
     done_ = std::move(done);
     ++playCount_;
     apply();
-    scheduler().start(this, kPlayTimer, {}, [this](float seconds) { advance(seconds); }, root_);
+    scheduler().start(
+        this, kPlayTimer, {}, [this](float seconds) { advance(seconds); }, root_);
 }
 
 void Timelines::stop() {

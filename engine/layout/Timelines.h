@@ -14,7 +14,8 @@ namespace eng {
 class Timelines : public Object {
 public:
     /// `description` is the layout's "timelines"; `targets` are its nodes by member name or id.
-    Timelines(Node& root, std::string file, const Json::Value& description, const std::map<std::string, Node*>& targets);
+    Timelines(Node& root, std::string file, const Json::Value& description,
+              const std::map<std::string, Node*>& targets);
     ~Timelines() override;
 
     /// Plays from the start, blending into the first keys over `tween` seconds. `done` is called once at the end,

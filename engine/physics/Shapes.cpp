@@ -47,15 +47,16 @@ bool Shapes::addFile(const std::string& file) {
             Shape shape{json::pair((*entry)["anchor"], kMiddle), {}};
             for (const Json::Value& from : (*entry)["fixtures"]) {
                 const float radius = from["circle"][2].asFloat();
-                shape.fixtures.push_back({.points = radius > 0 ? std::vector{json::pair(from["circle"])} : cornersOf(from),
-                                          .radius = radius,
-                                          .density = json::number(from["density"]),
-                                          .friction = json::number(from["friction"]),
-                                          .restitution = json::number(from["restitution"]),
-                                          .sensor = from["sensor"].asBool(),
-                                          .category = from.get("category", Fixture().category).asInt(),
-                                          .mask = from.get("mask", Fixture().mask).asInt(),
-                                          .group = from["group"].asInt()});
+                shape.fixtures.push_back(
+                    {.points = radius > 0 ? std::vector{json::pair(from["circle"])} : cornersOf(from),
+                     .radius = radius,
+                     .density = json::number(from["density"]),
+                     .friction = json::number(from["friction"]),
+                     .restitution = json::number(from["restitution"]),
+                     .sensor = from["sensor"].asBool(),
+                     .category = from.get("category", Fixture().category).asInt(),
+                     .mask = from.get("mask", Fixture().mask).asInt(),
+                     .group = from["group"].asInt()});
             }
             shapes_[entry.name()] = std::move(shape);
         }

@@ -21,7 +21,8 @@ void decipher(std::string& bytes, const std::array<std::uint32_t, 4>& words) {
     auto* data = reinterpret_cast<unsigned char*>(bytes.data());
     EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
     int written = 0;
-    if (context && EVP_DecryptInit(context, EVP_aes_128_ecb(), key.data(), nullptr) && EVP_CIPHER_CTX_set_padding(context, 0))
+    if (context && EVP_DecryptInit(context, EVP_aes_128_ecb(), key.data(), nullptr) &&
+        EVP_CIPHER_CTX_set_padding(context, 0))
         EVP_DecryptUpdate(context, data, &written, data, static_cast<int>(bytes.size() / key.size() * key.size()));
     EVP_CIPHER_CTX_free(context);
 }
@@ -40,7 +41,8 @@ bool Pictures::addSheet(const std::string& sheet, const std::string& texture) {
         return false;
     try {
         const std::string file =
-            texture.empty() ? (std::filesystem::path(sheet).parent_path() / (*root)["texture"].asString()).string() : texture;
+            texture.empty() ? (std::filesystem::path(sheet).parent_path() / (*root)["texture"].asString()).string()
+                            : texture;
         const Json::Value& frames = (*root)["frames"];
         for (auto frame = frames.begin(); frame != frames.end(); ++frame) {
             const auto at = [&frame](int index) { return (*frame)[index].asFloat(); };

@@ -98,7 +98,8 @@ void Node::removeAllChildren() {
 }
 
 Node* Node::childByTag(int tag) const {
-    const auto found = std::find_if(children_.begin(), children_.end(), [tag](const auto& child) { return child->tag_ == tag; });
+    const auto found =
+        std::find_if(children_.begin(), children_.end(), [tag](const auto& child) { return child->tag_ == tag; });
     return found == children_.end() ? nullptr : found->get();
 }
 

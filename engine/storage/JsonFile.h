@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-/// How the engine reads its own JSON formats. The readers throw Json::Exception for a value of the wrong type, which the
-/// loader of each format turns into one report.
+/// How the engine reads its own JSON formats. The readers throw Json::Exception for a value of the wrong type, which
+/// the loader of each format turns into one report.
 namespace eng::json {
 
 /// Nothing unless the text is a JSON object.
@@ -25,7 +25,8 @@ Color color(const Json::Value& value, Color fallback = kWhite);
 float number(const Json::Value& value, float fallback = 0);
 
 /// The value that goes with the text, or the first one when there is no text.
-template <class T> T choice(const Json::Value& value, std::initializer_list<std::pair<const char*, T>> choices) {
+template <class T>
+T choice(const Json::Value& value, std::initializer_list<std::pair<const char*, T>> choices) {
     if (value.isNull())
         return choices.begin()->second;
     const std::string name = value.asString();

@@ -139,7 +139,8 @@ void Label::draw(Canvas& canvas, const Pen& pen) {
 
     // Text that is drawn pixel for pixel is only crisp on whole pixels.
     const Transform& toPixels = pen.transform;
-    const bool crisp = toPixels.b == 0 && std::abs(toPixels.a - density) < 1e-3F && std::abs(toPixels.d + density) < 1e-3F;
+    const bool crisp =
+        toPixels.b == 0 && std::abs(toPixels.a - density) < 1e-3F && std::abs(toPixels.d + density) < 1e-3F;
     const float spare = text.size.height - text.lineHeight * static_cast<float>(text.lines.size());
     float top = text.size.height - spare * topShare(style_.valign);
     for (std::size_t i = 0; i < text.lines.size(); ++i, top -= text.lineHeight) {
@@ -150,7 +151,8 @@ void Label::draw(Canvas& canvas, const Pen& pen) {
                           top - image.offset.y / density);
         Pen linePen{toPixels * Transform{1 / density, 0, 0, 1 / density, corner}, pen.tint};
         if (crisp)
-            linePen.transform = {1, 0, 0, -1, {std::round(linePen.transform.shift.x), std::round(linePen.transform.shift.y)}};
+            linePen.transform = {
+                1, 0, 0, -1, {std::round(linePen.transform.shift.x), std::round(linePen.transform.shift.y)}};
         const Size pixels = image.texture->size();
         canvas.draw(linePen, {image.texture, {{}, pixels}}, {{0, -pixels.height}, pixels});
     }

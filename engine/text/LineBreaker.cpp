@@ -35,7 +35,8 @@ void breakParagraph(std::string_view text, const Font& font, float width, std::v
         std::size_t end = 0;
         for (std::size_t at = 0; at < fitting;) {
             const std::size_t after = utf8::next(text, at);
-            if (text[after] == ' ' || text[at] == ' ' || text[at] == '-' || isIdeograph(text[at]) || isIdeograph(text[after]))
+            if (text[after] == ' ' || text[at] == ' ' || text[at] == '-' || isIdeograph(text[at]) ||
+                isIdeograph(text[after]))
                 end = after;
             at = after;
         }

@@ -70,7 +70,8 @@ void Button::activate() {
         return;
     const Hold hold(this);
     // A copy, as the handler may give the button another.
-    std::function(handler_)(this);
+    const auto handler = handler_;
+    handler(this);
 }
 
 void Button::setEnabled(bool enabled) {
@@ -123,7 +124,8 @@ void Button::draw(Canvas& canvas, const Pen& pen) {
     const Look current = look();
     const bool drawn = static_cast<bool>(pictures_[current]);
     const Picture& picture = pictures_[drawn ? current : Normal];
-    const Pen shaded{pen.transform, drawn ? pen.tint : pen.tint * (current == Pressed ? kPressedShade : kDisabledShade)};
+    const Pen shaded{pen.transform,
+                     drawn ? pen.tint : pen.tint * (current == Pressed ? kPressedShade : kDisabledShade)};
     if (stretched_)
         canvas.drawSliced(shaded, picture, insets_.value_or(defaultInsets(picture)), {{}, size()});
     else

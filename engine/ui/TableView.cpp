@@ -3,7 +3,8 @@
 namespace eng {
 
 TableView::TableView(TableSource* source, Size viewport, Fill fill)
-    : ScrollView(viewport, fill == Fill::LeftToRight ? Direction::Horizontal : Direction::Vertical), source_(source), fill_(fill) {}
+    : ScrollView(viewport, fill == Fill::LeftToRight ? Direction::Horizontal : Direction::Vertical), source_(source),
+      fill_(fill) {}
 
 TableView* TableView::create(TableSource* source, Size viewport, Fill fill) {
     auto* table = eng::create<TableView>(source, viewport, fill);
