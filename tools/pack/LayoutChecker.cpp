@@ -38,7 +38,7 @@ struct NodeType {
 const std::map<std::string, NodeType> kNodeTypes = {
     {"node", {kCommon}},
     {"layer", {kLayer}},
-    {"color", {kLayer}},
+    {"color", {kLayer + Fields{{"cover", flag()}}}},
     {"menu", {kLayer + Fields{{"priority", number()}}}},
     {"sprite", {kPicture + Fields{{"flipX", flag()}, {"flipY", flag()}}}},
     {"nine", {kStretched, {"image", "size"}}},

@@ -1,6 +1,7 @@
 #include "tools/pack/Output.h"
 
 #include "base/FileIo.h"
+#include "base/UpdateManifest.h"
 #include "tools/pack/Sources.h"
 
 #include <unistd.h>
@@ -17,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto kFilesFolder = "Default";
-constexpr auto kDigestList = "updateMD5_android.plist";
 constexpr auto kLedger = ".ledger";
 
 /// What the last run left in one file, and from what.
@@ -62,10 +62,10 @@ std::string ledgerText(const Ledger& ledger) {
 }
 
 std::string digestList(const Ledger& ledger) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    PropertyList digests;
     for (const auto& [name, entry] : ledger)
-        text += fmt::format("  <key>{}/{}</key>\n  <string>{}</string>\n", kFilesFolder, name, entry.digest);
-    return text + "</dict>\n</plist>\n";
+        digests[fmt::format("{}/{}", kFilesFolder, name)] = entry.digest;
+    return writePropertyList(digests);
 }
 
 std::string inputsOf(const Product& product) {
@@ -118,7 +118,7 @@ public:
         report.written = static_cast<int>(stale_.size());
         report.errors = runAll(productJobs());
         if (report.errors.empty()) {
-            writeIfChanged(paths_.output / kDigestList, digestList(ledger_));
+            writeIfChanged(paths_.output / kLocalDigestsName, digestList(ledger_));
             writeIfChanged(paths_.output / kLedger, ledgerText(ledger_));
         }
         return report;

@@ -1,6 +1,7 @@
 #include "tools/pack/Plan.h"
 
 #include "base/MD5.h"
+#include "base/UpdateManifest.h"
 
 #include <filesystem>
 
@@ -8,8 +9,7 @@ namespace pack {
 
 void Plan::add(const std::string& name, Product product) {
     const std::filesystem::path path(name);
-    require(path.is_relative() && path.has_filename() && path.lexically_normal().generic_string() == name &&
-                !name.starts_with("..") && name.find_first_of("<>&\n") == std::string::npos,
+    require(isSafeResourceName(name) && path.has_filename() && path.lexically_normal().generic_string() == name,
             "\"{}\" is not a plain path inside the pack", name);
     const auto [place, added] = products_.try_emplace(name, std::move(product));
     require(added, "{} is already made by {}", name, place->second.source);
