@@ -89,6 +89,7 @@ TEST_F(Pack, MakesSheetsAndArchives) {
 
 TEST_F(Pack, RebuildsOnlyWhatChanged) {
     source("tables/old/level.json", "[{}]");
+    source("tables/pets.json", R"([{"id": 1, "attack": 100}])");
     ASSERT_THAT(build().errors, IsEmpty());
     EXPECT_EQ(build().written, 0);
 
@@ -111,7 +112,7 @@ TEST_F(Pack, RebuildsOnlyWhatChanged) {
     EXPECT_EQ(pack::readFile(at("fresh") / kLocalDigestsName), list);
 
     setKeys("another-key-0000");
-    EXPECT_EQ(build().written, 4) << "the four text tables";
+    EXPECT_EQ(build().written, 1);
 }
 
 TEST_F(Pack, ExpandsStylesPiecesAndRepeats) {
