@@ -65,6 +65,6 @@ private:
 } // namespace
 } // namespace eng::backend
 
-std::unique_ptr<eng::Fonts> eng::makeFonts(Renderer& /*renderer*/) {
+std::unique_ptr<eng::Fonts> eng::makeFonts() {
     return std::make_unique<backend::CachedFonts>();
 }

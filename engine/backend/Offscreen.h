@@ -10,8 +10,8 @@ namespace eng {
 /// Draws into memory; needs neither a window nor a display.
 std::unique_ptr<Renderer> makeOffscreenRenderer(Size pixels);
 
-/// The fonts for a renderer of this backend. They hold textures, so they must end before it does.
+/// The fonts, for any renderer of this backend.
 /// Throws std::runtime_error when a font file cannot be read.
-std::unique_ptr<Fonts> makeFonts(Renderer& renderer);
+std::unique_ptr<Fonts> makeFonts();
 
 } // namespace eng

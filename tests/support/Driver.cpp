@@ -63,7 +63,7 @@ Driver::~Driver() {
 void Driver::startEngine(const DriverOptions& options) {
     stopEngine();
     renderer_ = eng::makeOffscreenRenderer(options.pixels);
-    fonts_ = eng::makeFonts(*renderer_);
+    fonts_ = eng::makeFonts();
     engine_ = std::make_unique<eng::Engine>(eng::Platform{.renderer = renderer_.get(),
                                                           .fonts = fonts_.get(),
                                                           .audio = &audio,

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+/// A benchmark measures with these and names its target; the figures are printed side by side at the end, and a missed
+/// one fails the run.
+namespace bench {
+
+/// A later figure of the same name replaces the earlier one.
+void report(const std::string& name, double value, double atMost, const std::string& unit);
+
+/// Runs `work` once for each of the benchmark's iterations, and gives the median of its times.
+double milliseconds(benchmark::State& state, const std::function<void()>& work);
+
+/// How many times as long `work` takes as `yardstick`. They run in turns, so that the machine's load weighs on both.
+double ratio(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& yardstick);
+
+/// Whether every figure met its target.
+bool printFigures();
+
+} // namespace bench

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/Settings.h"
+#include "engine/Engine.h"
+#include "engine/backend/Desktop.h"
+#include "engine/backend/Offscreen.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+#include "tests/support/Folders.h"
+
+namespace bench {
+
+inline constexpr eng::Size kFrame{640, 960};
+
+/// The engine with the pack and an empty scene, for measuring a part of it alone.
+class Stage {
+public:
+    explicit Stage(eng::Renderer& renderer)
+        : engine_({.renderer = &renderer,
+                   .fonts = fonts_.get(),
+                   .http = http_.get(),
+                   .clock = clock_.get(),
+                   .packFolder = test::packFolder(),
+                   .writableFolder = data_.path()}) {
+        eng::files().setSearchPaths({"Default"});
+        eng::pictures().setArchiveKey(loadSettings().textureKeyWords());
+        eng::director().setFrameSize(kFrame);
+        eng::director().setDesign(kFrame, eng::Fit::FixedWidth);
+        eng::director().replaceScene(eng::create<eng::Scene>());
+        engine_.tick();
+    }
+
+    [[nodiscard]] eng::Scene& scene() const { return *eng::director().runningScene(); }
+
+    void frame() {
+        engine_.tick();
+        engine_.draw();
+    }
+
+private:
+    test::TempFolder data_;
+    std::unique_ptr<eng::Fonts> fonts_ = eng::makeFonts();
+    std::unique_ptr<eng::HttpClient> http_ = eng::makeHttpClient();
+    std::unique_ptr<eng::Clock> clock_ = eng::makeClock();
+    eng::Engine engine_;
+};
+
+} // namespace bench

@@ -1,0 +1,117 @@
+#include "tests/backend/Drawing.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using eng::kBlack;
+using eng::kNormalBlend;
+using eng::kWhite;
+using eng::backend::Pixel;
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kOpaqueWhite{255, 255, 255, 255};
+
+class Renderer : public Drawing {
+protected:
+    eng::Ref<eng::Texture> strip(std::vector<Pixel> pixels) {
+        Image image({static_cast<int>(pixels.size()), 1});
+        image.pixels = std::move(pixels);
+        return renderer->loadTexture(pngOf(image), "strip.png");
+    }
+};
+
+TEST_F(Renderer, TakesOnlyWholePngs) {
+    const std::string png = pngOf(Image({5, 3}));
+    EXPECT_EQ(renderer->loadTexture(png, "a.png")->size(), eng::Size(5, 3));
+
+    std::string huge = png;
+    huge[16] = '\x7f';
+    for (const std::string& bad : {std::string(), std::string("GIF89a"), png.substr(0, png.size() / 2), huge})
+        EXPECT_EQ(renderer->loadTexture(bad, "a.png").get(), nullptr);
+}
+
+TEST_F(Renderer, FiltersWithoutDarkFringes) {
+    const auto texture = strip({kOpaqueWhite, Pixel{}});
+    const auto draw = [&] { renderer->drawQuads(texture, kNormalBlend, quad({0, 0, 16, 1})); };
+    const Image onBlack = picture({16, 1}, kBlack, draw);
+    const Image onWhite = picture({16, 1}, kWhite, draw);
+
+    for (int x = 4; x <= 12; ++x) {
+        EXPECT_LT(rgbAt(onBlack, x, 0)[0], rgbAt(onBlack, x - 1, 0)[0]) << x;
+        EXPECT_EQ(rgbAt(onWhite, x, 0), (Rgb{255, 255, 255})) << x;
+    }
+}
+
+TEST_F(Renderer, AveragesThePixelsOfAPictureDrawnSmall) {
+    Image lines({32, 32});
+    for (std::size_t i = 0; i < lines.pixels.size(); i += 4)
+        lines.pixels[i] = kOpaqueWhite;
+    const auto texture = renderer->loadTexture(pngOf(lines), "lines.png");
+    const Image image = picture({8, 8}, kBlack, [&] {
+        renderer->drawQuads(texture, kNormalBlend, quad({0, 0, 8, 8}));
+    });
+    EXPECT_NEAR(rgbAt(image, 3, 3)[0], 64, 2);
+}
+
+TEST_F(Renderer, KeepsAFramesNeighboursOut) {
+    const auto texture = strip({kBlue, kRed, kBlue});
+    const Image image = picture({9, 1}, kBlack, [&] {
+        renderer->drawQuads(texture, kNormalBlend, quad({0, 0, 9, 1}, kWhite, {1 / 3.F, 0, 1 / 3.F, 1}));
+    });
+    for (int x = 0; x < 9; ++x)
+        EXPECT_EQ(rgbAt(image, x, 0), (Rgb{255, 0, 0})) << x;
+}
+
+TEST_F(Renderer, CoversEachPixelOnceWhereQuadsMeet) {
+    for (const float angle : {0.F, 0.3F, eng::radians(45)}) {
+        const Image image = picture({20, 20}, kBlack, [&] {
+            for (const eng::Vec2 corner : {eng::Vec2(-40, -40), {0, -40}, {-40, 0}, {0, 0}}) {
+                auto corners = quad({corner, {40, 40}}, kWhite.withAlpha(100));
+                for (eng::Vertex& vertex : corners)
+                    vertex.position = vertex.position.rotated(angle) + eng::Vec2(10.5F, 10.5F);
+                renderer->drawQuads(nullptr, kNormalBlend, corners);
+            }
+        });
+        EXPECT_THAT(image.pixels, testing::Each(testing::Field(&Pixel::r, 100))) << angle;
+    }
+}
+
+TEST_F(Renderer, BlendsAndLeavesWhatLiesUnderTransparentPixels) {
+    using enum eng::Blend::Factor;
+    const std::pair<eng::Blend, Rgb> cases[] = {
+        {kNormalBlend, {178, 50, 50}},
+        {eng::kAdditiveBlend, {228, 100, 100}},
+        {{OneMinusDestinationColor, One}, {178, 100, 100}},
+        {{Zero, OneMinusSourceAlpha}, {50, 50, 50}},
+    };
+    const auto texture = strip({kRed, Pixel{}});
+    for (const auto& each : cases) {
+        const Image image = picture({2, 1}, {100, 100, 100}, [&] {
+            renderer->drawQuads(texture, each.first, quad({0, 0, 2, 1}, kWhite.withAlpha(128)));
+        });
+        EXPECT_EQ(rgbAt(image, 0, 0), each.second);
+        EXPECT_EQ(rgbAt(image, 1, 0), (Rgb{100, 100, 100}));
+    }
+}
+
+TEST_F(Renderer, StaysInsideTheClipWhateverTheCoordinates) {
+    const auto texture = strip({kRed, kRed});
+    const Image image = picture({4, 4}, kBlack, [&] {
+        renderer->setClip(eng::Rect(-5, 1, 7, 100));
+        renderer->drawQuads(texture, kNormalBlend, quad({-1e9, -1e9, 2e9, 2e9}, kWhite, {-3, -3, 9, 9}));
+        for (const float odd : {NAN, INFINITY, 1e38F, 0.F})
+            renderer->drawQuads(texture, kNormalBlend, quad({0, 0, odd, odd}));
+        renderer->setClip(eng::Rect(9, 0, 4, 4));
+        renderer->drawQuads(nullptr, kNormalBlend, quad({0, 0, 4, 4}));
+    });
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(rgbAt(image, x, y), (Rgb{x < 2 && y >= 1 ? 255 : 0, 0, 0})) << x << ", " << y;
+    }
+}
+
+} // namespace
+} // namespace test
