@@ -44,9 +44,10 @@ public:
     static eng::DigitLabel* getNumberSprite(int number);
 
 private:
-    void showGoods(const std::string& picture, std::optional<int> count);
+    void showGoods(const std::string& picture, int count, bool showCount);
     void showLevel(const Marks& marks);
     void showStars();
+    void putNumber(int number, float y);
     eng::Node* put(eng::Node* node, eng::Vec2 position, eng::Vec2 anchor);
 
     eng::Ref<eng::Sprite> frame_;

@@ -1,0 +1,178 @@
+#include "loginregister/xuanren.h"
+
+#include "CData.h"
+#include "PlayerMgr.h"
+#include "engine/core/Random.h"
+#include "engine/ui/TextInput.h"
+#include "guide/GuideMgr.h"
+#include "net/Requests.h"
+#include "widgets/CustomPopTest.h"
+
+namespace {
+
+constexpr int kArrowsZ = 2;
+constexpr int kNameBoxZ = 100;
+constexpr int kCoverZ = kNameBoxZ + 1;
+constexpr int kLongestName = 10;
+constexpr float kSlideSeconds = 0.25F;
+constexpr float kSwipeLength = 50;
+/// The pet template that comes with each profession.
+constexpr std::array kCompanions{1, 5, 9};
+
+eng::Action sway(float distance) {
+    return act::forever(act::sequence({act::moveBy(0.7F, {distance, 0}), act::moveBy(0.7F, {-distance, 0})}));
+}
+
+} // namespace
+
+void xuanrenLayer::Slider::rest(int profession) {
+    shown->stopActions();
+    shown->setPicture(formatText(picturePattern, profession));
+    shown->setPosition(home);
+    spare->stopActions();
+    spare->setVisible(false);
+}
+
+void xuanrenLayer::Slider::slide(int profession, bool leftwards, eng::Callback onArrived) {
+    const eng::Vec2 offLeft{-shown->width() / 2, home.y};
+    const eng::Vec2 offRight{kDesignSize.width + shown->width() / 2, home.y};
+    shown->run(act::moveTo(kSlideSeconds, leftwards ? offLeft : offRight));
+    spare->setPicture(formatText(picturePattern, profession));
+    spare->setPosition(leftwards ? offRight : offLeft);
+    spare->setVisible(true);
+    spare->runSequence({act::moveTo(kSlideSeconds, home), act::call(std::move(onArrived))});
+}
+
+void xuanrenLayer::bind(eng::Binder& layout) {
+    layout.member("candidate", plate_.shown);
+    layout.member("candidate1", figure_.shown);
+    layout.members("cha%d", markers_);
+    layout.member("label_id1", nameTemplate_);
+    layout.member("zuo", left_);
+    layout.member("you", right_);
+    layout.member("arrow", arrows_);
+    layout.member("chuangjian_queding", confirm_);
+    layout.member("colorLayer", tint_);
+    layout.button("chuangjian_zuo", this, &xuanrenLayer::viewHero_zuo);
+    layout.button("chuangjian_you", this, &xuanrenLayer::viewHero_you);
+    layout.button("chuangjian_queding", this, &xuanrenLayer::selectOK);
+    layout.button("random", this, &xuanrenLayer::randName);
+}
+
+void xuanrenLayer::onLoaded() {
+    takeTouches(priority::kScreen);
+    listen(cmd::kCreateCharacter, this, &xuanrenLayer::receiveRoleInfo);
+
+    if (screenOffset() != 0)
+        tint_->setVisible(false);
+    for (Slider* slider : {&figure_, &plate_}) {
+        slider->spare = addChild(spriteLike(slider->shown, {}));
+        slider->home = slider->shown->position();
+    }
+    arrows_->setZ(kArrowsZ);
+    left_->run(sway(-7));
+    right_->run(sway(7));
+    addNameBox();
+
+    profession_ = eng::random().below(kProfessions) + 1;
+    MoveToEnd();
+    markProfession();
+}
+
+void xuanrenLayer::addNameBox() {
+    name_ = addChild(placeLike(eng::TextInput::createBox(nameTemplate_->size(), {}), nameTemplate_), kNameBoxZ);
+    name_->setName("nameBox");
+    name_->setFont({"Helvetica", nameTemplate_->fontSize()});
+    name_->setTextColor(nameTemplate_->color());
+    name_->setAlign(nameTemplate_->style().align);
+    name_->setMaxLength(kLongestName);
+    name_->setText(gameData().getConfigOfRandName());
+}
+
+void xuanrenLayer::viewHero_zuo() {
+    playClick();
+    MovePlayerToLeft();
+}
+
+void xuanrenLayer::viewHero_you() {
+    playClick();
+    MovePlayerToRight();
+}
+
+void xuanrenLayer::randName() {
+    playClick();
+    name_->setText(gameData().getConfigOfRandName());
+}
+
+bool xuanrenLayer::onTouchBegan(const eng::Touch& /*touch*/) {
+    swipeArmed_ = true;
+    return true;
+}
+
+void xuanrenLayer::onTouchMoved(const eng::Touch& touch) {
+    const float toTheRight = touch.location.x - touch.start.x;
+    if (!swipeArmed_ || std::abs(toTheRight) < kSwipeLength)
+        return;
+    swipeArmed_ = false;
+    if (toTheRight > 0)
+        MovePlayerToLeft();
+    else
+        MovePlayerToRight();
+}
+
+void xuanrenLayer::showHeroInfo(Step step) {
+    // Once the request is out, the screen must go on showing the profession that it names.
+    if (!confirm_->isEnabled())
+        return;
+    MoveToEnd();
+    profession_ = (profession_ - 1 + step + kProfessions) % kProfessions + 1;
+    plate_.slide(profession_, step == Previous, [] {});
+    figure_.slide(profession_, step == Next, [this] { MoveToEnd(); });
+    markProfession();
+}
+
+void xuanrenLayer::MoveToEnd() {
+    plate_.rest(profession_);
+    figure_.rest(profession_);
+}
+
+void xuanrenLayer::markProfession() {
+    for (int i = 0; i < kProfessions; ++i)
+        markers_[i]->setEnabled(i + 1 != profession_);
+}
+
+void xuanrenLayer::selectOK() {
+    playClick();
+    if (name_->text().empty()) {
+        showNotice(getConfigOfchinese("name_empty"));
+        return;
+    }
+    confirm_->setEnabled(false);
+    sendBody(cmd::kCreateCharacter, jsonObject({{"rolename", name_->text()},
+                                                {"profession", profession_},
+                                                {"channel", "test"},
+                                                {"pushToken", gameData().getPushToken()},
+                                                {"PhoneType", 1}}));
+    GuideMgr::GetInstance()->setCompanionPetid(kCompanions[profession_ - 1]);
+}
+
+void xuanrenLayer::receiveRoleInfo(const Reply& reply) {
+    if (!reply.parsed())
+        return;
+    if (!reply.ok()) {
+        confirm_->setEnabled(true);
+        showRefusal(reply);
+        return;
+    }
+    gameData().setCharactorId(reply.data()["newCharacterId"].asInt());
+    name_->unfocus();
+    name_->setVisible(false);
+    tint_->setVisible(true);
+    PlayerMgr::GetInstance()->setSoundEffect(PlayerMgr::SE_BUILD);
+    play("normal_02", [this] { enterHomePage(); });
+}
+
+void xuanrenLayer::enterHomePage() {
+    addChild(eng::ColorLayer::create(eng::kBlack), kCoverZ)->setCoversWindow(true);
+    gameData().SendBeginGame();
+}

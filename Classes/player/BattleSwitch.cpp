@@ -1,0 +1,63 @@
+// PlayerMgr's way from the menus into a battle.
+
+#include "PlayerMgr.h"
+#include "engine/scene/Director.h"
+#include "guide/GuideMgr.h"
+#include "rules/Kinds.h"
+#include "widgets/Screen.h"
+
+namespace {
+
+constexpr int kCurtainZ = 1000;
+constexpr float kFadeSeconds = 0.3F;
+constexpr float kBlackSeconds = 0.1F;
+constexpr int kDemoChapter = 101;
+constexpr int kDemoStage = 10101;
+/// Before this step is done there is no hub, and so no map to come back to.
+constexpr int kDemoPlayedStep = 1003;
+
+eng::Node* createBattleLayer() {
+    return nullptr;
+}
+
+void reopenStageMap() {}
+
+void requestBattle(int /*chapter*/, int /*stage*/, int /*dungeonType*/) {}
+
+/// Stays until the battle's scene has covered the menus, so that they never show for a tick in between.
+class MenuCurtain : public eng::ColorLayer {
+    void onExit() override {
+        setVisible(false);
+        run(act::removeSelf());
+    }
+};
+
+} // namespace
+
+void PlayerMgr::changeBattleScene() {
+    eng::Scene* scene = eng::director().runningScene();
+    scene->scheduleOnce("changeForm", kFadeSeconds + kBlackSeconds, [] { changeForm(); });
+    auto* curtain = scene->addAt(eng::create<MenuCurtain>(), -scene->position(), kCurtainZ);
+    curtain->run(act::fadeIn(kFadeSeconds));
+}
+
+void PlayerMgr::changeForm() {
+    createBattleScene();
+    if (stepDone(kDemoPlayedStep))
+        reopenStageMap();
+}
+
+void PlayerMgr::createBattleScene() {
+    eng::Scene* scene = eng::Scene::create(createBattleLayer());
+    if (screenOffset() > 0) {
+        scene->setPosition({0, screenOffset() / 2});
+        scene->setSize(kDesignSize);
+    }
+    auto* curtain = scene->addAt(eng::ColorLayer::create(eng::kBlack), -scene->position(), kCurtainZ);
+    curtain->runSequence({act::fadeOut(kFadeSeconds), act::removeSelf()});
+    eng::director().pushScene(scene);
+}
+
+void PlayerMgr::setBattleDemo() {
+    requestBattle(kDemoChapter, kDemoStage, DungeonType::Adventure);
+}
