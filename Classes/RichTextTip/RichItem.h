@@ -22,7 +22,8 @@ class RichItemText : public RichItem {
 public:
     static RichItemText* create(int tag, eng::Color color, int opacity, std::string text, std::string fontName,
                                 float fontSize) {
-        return eng::create<RichItemText>(tag, color, opacity, std::move(text), eng::Font{std::move(fontName), fontSize});
+        return eng::create<RichItemText>(tag, color, opacity, std::move(text),
+                                         eng::Font{std::move(fontName), fontSize});
     }
     RichItemText(int filterTag, eng::Color tint, int alpha, std::string words, eng::Font face)
         : RichItem(Type::Text, filterTag, tint, alpha), text(std::move(words)), font(std::move(face)) {}

@@ -19,15 +19,9 @@ public:
 
     void add(RichItem& element) {
         switch (element.type) {
-        case RichItem::Type::Text:
-            addText(static_cast<RichItemText&>(element));
-            break;
-        case RichItem::Type::NewLine:
-            startLine();
-            break;
-        case RichItem::Type::Image:
-            addNode(eng::Sprite::create(static_cast<RichItemImage&>(element).picture));
-            break;
+        case RichItem::Type::Text: addText(static_cast<RichItemText&>(element)); break;
+        case RichItem::Type::NewLine: startLine(); break;
+        case RichItem::Type::Image: addNode(eng::Sprite::create(static_cast<RichItemImage&>(element).picture)); break;
         case RichItem::Type::Custom:
             if (eng::Node* node = static_cast<RichItemCustom&>(element).node)
                 addNode(node);
@@ -77,7 +71,8 @@ private:
         }
     }
 
-    /// The beginning of a text that is too wide, taking its characters to be equally wide. Words stay whole if they can.
+    /// The beginning of a text that is too wide, taking its characters to be equally wide. Words stay whole if they
+    /// can.
     [[nodiscard]] std::string fittingHead(const std::string& text, float textWidth) const {
         const bool lineIsEmpty = lines_.back().empty();
         const float fitting = static_cast<float>(utf8::length(text)) * std::max(remaining_, 0.F) / textWidth;

@@ -14,14 +14,10 @@ eng::Sprite* speaker() {
 
 eng::Sprite* bubble(MaskLayer::eDIALOG kind) {
     switch (kind) {
-    case MaskLayer::Normal:
-        return sprite("normalDialog");
-    case MaskLayer::Third:
-        return sprite("thirdDialog");
-    case MaskLayer::Short:
-        return sprite("shortDialog");
-    default:
-        return sprite("longDialog");
+    case MaskLayer::Normal: return sprite("normalDialog");
+    case MaskLayer::Third: return sprite("thirdDialog");
+    case MaskLayer::Short: return sprite("shortDialog");
+    default: return sprite("longDialog");
     }
 }
 

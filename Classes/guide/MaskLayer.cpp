@@ -35,14 +35,10 @@ std::vector<std::string> fingerFrames() {
 /// From a bubble's middle to its speaker's.
 eng::Vec2 speakerOffset(MaskLayer::eDIALOG kind) {
     switch (kind) {
-    case MaskLayer::Short:
-        return {-190, 40};
-    case MaskLayer::Normal:
-        return {-210, 80};
-    case MaskLayer::Third:
-        return {-240, 40};
-    default:
-        return {-230, 40};
+    case MaskLayer::Short: return {-190, 40};
+    case MaskLayer::Normal: return {-210, 80};
+    case MaskLayer::Third: return {-240, 40};
+    default: return {-230, 40};
     }
 }
 
@@ -54,18 +50,12 @@ struct SkipPlace {
 
 SkipPlace skipPlace(int dialogType) {
     switch (dialogType) {
-    case MaskLayer::Long:
-        return {69, {500, 535}};
-    case MaskLayer::Normal:
-        return {8, {512, 507}};
-    case MaskLayer::Third:
-        return {55, {512, 510}};
-    case MaskLayer::Short:
-        return {51, {470, 502}};
-    case MaskLayer::kPictureDialog:
-        return {51, {500, 635}};
-    default:
-        return {51, {512, 471}};
+    case MaskLayer::Long: return {69, {500, 535}};
+    case MaskLayer::Normal: return {8, {512, 507}};
+    case MaskLayer::Third: return {55, {512, 510}};
+    case MaskLayer::Short: return {51, {470, 502}};
+    case MaskLayer::kPictureDialog: return {51, {500, 635}};
+    default: return {51, {512, 471}};
     }
 }
 

@@ -12,18 +12,12 @@ constexpr int kVampireBuff = 25;
 
 bool beats(int attacker, int defender) {
     switch (attacker) {
-    case Attribute::Fire:
-        return defender == Attribute::Wood;
-    case Attribute::Water:
-        return defender == Attribute::Fire;
-    case Attribute::Wood:
-        return defender == Attribute::Water;
-    case Attribute::Light:
-        return defender == Attribute::Dark;
-    case Attribute::Dark:
-        return defender == Attribute::Light;
-    default:
-        return false;
+    case Attribute::Fire: return defender == Attribute::Wood;
+    case Attribute::Water: return defender == Attribute::Fire;
+    case Attribute::Wood: return defender == Attribute::Water;
+    case Attribute::Light: return defender == Attribute::Dark;
+    case Attribute::Dark: return defender == Attribute::Light;
+    default: return false;
     }
 }
 

@@ -29,14 +29,10 @@ bool isInUse(const heroItemData& pet) {
 std::optional<int> sortValue(const heroItemData& pet) {
     enum SortIndex { ByAttack = 2, ByHp = 3, ByHealing = 4 };
     switch (gameData().getSortIndex()) {
-    case ByAttack:
-        return pet.attack;
-    case ByHp:
-        return pet.hp;
-    case ByHealing:
-        return pet.reply;
-    default:
-        return std::nullopt;
+    case ByAttack: return pet.attack;
+    case ByHp: return pet.hp;
+    case ByHealing: return pet.reply;
+    default: return std::nullopt;
     }
 }
 
@@ -54,28 +50,20 @@ eng::Node* levelCaption(const heroItemData& pet) {
 
 const char* starPicture(int stars) {
     switch (stars) {
-    case 3:
-        return "ccbResources/out_ui/xing_yin.png";
-    case 4:
-        return "ccbResources/out_ui/xing_jin.png";
+    case 3: return "ccbResources/out_ui/xing_yin.png";
+    case 4: return "ccbResources/out_ui/xing_jin.png";
     case 5:
-    case 6:
-        return "ccbResources/out_ui/xing_cai.png";
-    default:
-        return "ccbResources/out_ui/xing_tong.png";
+    case 6: return "ccbResources/out_ui/xing_cai.png";
+    default: return "ccbResources/out_ui/xing_tong.png";
     }
 }
 
 const char* currencyPicture(int kind) {
     switch (kind) {
-    case heroItem::Coins:
-        return "ccbResources/out_ui/icon_jinbi.png";
-    case heroItem::Crystals:
-        return "ccbResources/out_ui/icon_shuijing.png";
-    case heroItem::FriendPoints:
-        return "ccbResources/out_ui/icon_youqing.png";
-    default:
-        return "ccbResources/out_ui/icon_tili.png";
+    case heroItem::Coins: return "ccbResources/out_ui/icon_jinbi.png";
+    case heroItem::Crystals: return "ccbResources/out_ui/icon_shuijing.png";
+    case heroItem::FriendPoints: return "ccbResources/out_ui/icon_youqing.png";
+    default: return "ccbResources/out_ui/icon_tili.png";
     }
 }
 
