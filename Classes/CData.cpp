@@ -22,7 +22,6 @@ constexpr int kServerBulletinType = 100;
 /// Loads the enciphered sheet of one picture, and returns the name of its frame.
 std::string loadArchive(std::string_view folder, const std::string& name) {
     const std::string stem = fmt::format("ccbResources/{}/{}", folder, name);
-    eng::pictures().setArchiveKey(currentHost().settings.textureKeyWords());
     eng::pictures().addSheet(stem + ".plist", stem + ".pvr.ccz");
     return name + ".png";
 }
@@ -60,6 +59,8 @@ CData& gameData() {
 }
 
 bool CData::init() {
+    // Before any picture is asked for, since layouts show pets too.
+    eng::pictures().setArchiveKey(currentHost().settings.textureKeyWords());
     eng::pictures().addSheet(kCommonSheet);
     setMissingKeyHook([](std::string_view table, std::string_view key) {
         eng::reportProblem(fmt::format("json/{}.json has no key \"{}\"", table, key));
