@@ -32,13 +32,16 @@ std::vector<Json::Value> petChangeMessages(std::span<const Json::Value> changed,
     while (!changed.empty() || (messages.empty() && !removed.empty())) {
         const auto some = changed.first(std::min(changed.size(), kPetsPerMessage));
         changed = changed.subspan(some.size());
-        messages.push_back(ok({{"change", jsonArray(some)}, {"del", changed.empty() ? jsonArray(removed) : jsonArray()}}));
+        messages.push_back(
+            ok({{"change", jsonArray(some)}, {"del", changed.empty() ? jsonArray(removed) : jsonArray()}}));
     }
     return messages;
 }
 
 Json::Value materialsMessage(const Player& player) {
-    const auto entry = [](auto material) { return jsonObject({{"tempid", material.first}, {"count", material.second}}); };
+    const auto entry = [](auto material) {
+        return jsonObject({{"tempid", material.first}, {"count", material.second}});
+    };
     return okData({{"stufflist", jsonArray(player.materials, entry)}});
 }
 

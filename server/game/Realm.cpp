@@ -78,7 +78,8 @@ void Realm::heartbeat() {
 void Realm::deliver(const std::vector<Outbox::Push>& pushes) {
     for (const Outbox::Push& push : pushes) {
         for (GameSession* session : gameSessions) {
-            if (session->playing() && (push.characterId == Outbox::kEveryone || push.characterId == session->characterId()))
+            if (session->playing() &&
+                (push.characterId == Outbox::kEveryone || push.characterId == session->characterId()))
                 session->send(push.command, writeJson(push.body));
         }
     }

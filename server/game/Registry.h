@@ -24,9 +24,8 @@ public:
 
     template <class Event>
     void event(std::function<void(Player&, const Event&)> subscriber) {
-        subscribers_[typeid(Event)].emplace_back([subscriber](Player& player, const void* event) {
-            subscriber(player, *static_cast<const Event*>(event));
-        });
+        subscribers_[typeid(Event)].emplace_back(
+            [subscriber](Player& player, const void* event) { subscriber(player, *static_cast<const Event*>(event)); });
     }
 
     [[nodiscard]] const Handler* handlerOf(int command) const;

@@ -19,7 +19,9 @@ std::map<int, int> readCounts(const JsonView& list, CountKeys keys) {
 }
 
 Json::Value writeCounts(const std::map<int, int>& counts, CountKeys keys) {
-    return jsonArray(counts, [&](auto entry) { return jsonObject({{keys.id, entry.first}, {keys.count, entry.second}}); });
+    return jsonArray(counts, [&](auto entry) {
+        return jsonObject({{keys.id, entry.first}, {keys.count, entry.second}});
+    });
 }
 
 int total(const std::map<int, int>& counts) {

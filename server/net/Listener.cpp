@@ -89,9 +89,9 @@ Listener::Listener(asio::io_context& context, const tcp::endpoint& endpoint, Ses
         acceptor_ = tcp::acceptor(context, endpoint);
     } catch (const asio::system_error& error) {
         const bool inUse = error.code() == asio::error::address_in_use;
-        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", endpoint.address().to_string(), endpoint.port(),
-                                             inUse ? "the port is in use; is the game or its server running already?"
-                                                   : error.code().message()));
+        throw std::runtime_error(fmt::format(
+            "cannot listen on {}:{}: {}", endpoint.address().to_string(), endpoint.port(),
+            inUse ? "the port is in use; is the game or its server running already?" : error.code().message()));
     }
     accept();
 }

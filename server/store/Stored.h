@@ -14,8 +14,12 @@
 /// their names, so one that is added later starts from its default in old saves.
 #define STORED_FIELDS(...)                                                                                             \
     static constexpr std::string_view kFieldNames = #__VA_ARGS__;                                                      \
-    auto fields() { return std::tie(__VA_ARGS__); }                                                                    \
-    auto fields() const { return std::tie(__VA_ARGS__); }
+    auto fields() {                                                                                                    \
+        return std::tie(__VA_ARGS__);                                                                                  \
+    }                                                                                                                  \
+    auto fields() const {                                                                                              \
+        return std::tie(__VA_ARGS__);                                                                                  \
+    }
 
 namespace server {
 

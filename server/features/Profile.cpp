@@ -1,0 +1,46 @@
+// The player's record, the tutorial's progress, and what crystals buy for the player.
+
+#include "server/game/Feature.h"
+
+namespace server {
+namespace {
+
+constexpr int kBagSlotsPerPurchase = 5;
+constexpr int kMaxBagSize = 400;
+
+Json::Value playerInfo(Player& me, const JsonView&) {
+    return playerInfoMessage(me);
+}
+
+Json::Value reportGuideStep(Player& me, const JsonView& request) {
+    if (const int step = request["guideId"].asInt(); step > 0 && step <= kTutorialOver) {
+        me.guideStep = std::max(me.guideStep, step);
+        me.emit(event::GuideStepReached{step});
+    }
+    return {};
+}
+
+Json::Value buyStamina(Player& me, const JsonView&) {
+    require(me.stamina < me.maxStamina(), "server_staminaFull");
+    me.spendCrystals(me.tables.configValue("buyEnergyMoney"));
+    me.grant({.stamina = me.maxStamina()});
+    me.emit(event::StaminaBought{});
+    return ok();
+}
+
+Json::Value buyBagSlots(Player& me, const JsonView&) {
+    require(me.bagSize() + kBagSlotsPerPurchase <= kMaxBagSize, "server_bagAtLimit");
+    me.spendCrystals(me.tables.configValue("buyPackageSizeMoney"));
+    me.extraBagSlots += kBagSlotsPerPurchase;
+    return ok({{"count", me.bagSize()}});
+}
+
+const Feature kFeature([](Registry& on) {
+    on.command(cmd::kPlayerInfo, playerInfo);
+    on.command(cmd::kGuideStep, reportGuideStep);
+    on.command(cmd::kBuyEnergy, buyStamina);
+    on.command(cmd::kBuyPackageSize, buyBagSlots);
+});
+
+} // namespace
+} // namespace server
