@@ -1,0 +1,39 @@
+#pragma once
+
+#include "widgets/ListScreen.h"
+
+/// A list screen whose rows hold five cells each. Cells are counted from 0, row by row.
+class GridScreen : public ListScreen {
+public:
+    static constexpr int kColumns = 5;
+
+    /// What holds the cell's pieces; null when the cell is out of view.
+    [[nodiscard]] eng::Node* cellAt(int index) const;
+
+protected:
+    /// Names the three sample cells: the first, its right neighbour, and the first of the next row.
+    void bindGrid(eng::Binder& layout, const char* first, const char* right, const char* below,
+                  const char* area = "view_rec");
+    /// The first sample: the model of a cell's icon.
+    [[nodiscard]] const eng::Node* sampleCell() const { return templates().firstRow; }
+    void refreshCell(int index) { list()->refreshRow(index / kColumns); }
+
+    virtual int cellCount() = 0;
+    /// The cell is built as a row is, with the first sample for its template.
+    virtual void fillCell(Row& cell, int index) = 0;
+    /// Plays no sound. The gaps between the columns take no taps.
+    virtual void onCellTapped(int /*index*/) {}
+    /// True uses the press up, so that no tap follows.
+    virtual bool onCellHeld(int /*index*/) { return false; }
+
+private:
+    int rowCount() final { return (cellCount() + kColumns - 1) / kColumns; }
+    void fillRow(Row& row, int index) final;
+    void onRowTapped(int index, eng::Vec2 point) final;
+    bool onRowHeld(int index, eng::Vec2 point) final;
+
+    [[nodiscard]] eng::Vec2 shiftOf(int column) const;
+    std::optional<int> cellUnder(int row, eng::Vec2 point);
+
+    eng::Ref<eng::Node> rightCell_;
+};

@@ -1,0 +1,40 @@
+#include "widgets/ListScreen.h"
+
+namespace {
+
+/// Just behind the title bar's lower edge: a row that has scrolled up there must not answer to a tap on the bar.
+constexpr float kTitleBarFoot = 808;
+
+} // namespace
+
+template <class Base>
+void BasicListScreen<Base>::bindList(eng::Binder& layout, const char* firstRow, const char* secondRow,
+                                     const char* area) {
+    Base::bind(layout);
+    templates_.bind(layout, firstRow, secondRow, area);
+    frame_.bind(layout);
+}
+
+template <class Base>
+void BasicListScreen<Base>::showList(const char* descriptionKey, const ListOptions& options) {
+    stretchDown(templates_.area);
+    frame_.show(descriptionKey);
+    addList(options);
+}
+
+template <class Base>
+void BasicListScreen<Base>::showPopupList(const ListOptions& options) {
+    this->takeTouches(options.touchPriority);
+    addList(options);
+}
+
+template <class Base>
+void BasicListScreen<Base>::addList(const ListOptions& options) {
+    eng::Node* parent = templates_.area->parent() ? templates_.area->parent() : this;
+    list_ = parent->addChild(ListView::create(this, templates_, options));
+    if (frame_.hasTitle() && parent == this)
+        list_->cutOffAbove(kTitleBarFoot);
+}
+
+template class BasicListScreen<eng::Layer>;
+template class BasicListScreen<CBaseViewArr>;

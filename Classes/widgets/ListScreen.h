@@ -1,0 +1,39 @@
+#pragma once
+
+#include "widgets/CBaseViewArr.h"
+#include "widgets/ListView.h"
+#include "widgets/ScreenFrame.h"
+
+/// The base of a layer that shows one list. A subclass calls bindList() from bind() and showList() from onLoaded(),
+/// and is the list's source. Rows that a reply brings are shown with `list()->reload()`.
+template <class Base>
+class BasicListScreen : public Base, protected ListSource {
+public:
+    /// Null until the layout has loaded.
+    [[nodiscard]] ListView* list() const { return list_; }
+
+protected:
+    /// Binds the template rows, the list's rectangle and the blocks of ScreenFrame; and the base's return button.
+    void bindList(eng::Binder& layout, const char* firstRow, const char* secondRow, const char* area = "view_rec");
+    /// For a whole screen: lengthens the list for a tall window, shows the frame and builds the list.
+    void showList(const char* descriptionKey, const ListOptions& options = {});
+    /// For a popup, which moves its own members first and keeps every touch from what lies below: builds the list.
+    void showPopupList(const ListOptions& options = {.spacers = 0});
+    /// Builds the list where its rectangle stands, for a layer that has done the rest itself.
+    void addList(const ListOptions& options);
+
+    [[nodiscard]] const ListTemplates& templates() const { return templates_; }
+    [[nodiscard]] const ScreenFrame& frame() const { return frame_; }
+
+private:
+    ListTemplates templates_;
+    ScreenFrame frame_;
+    eng::Ref<ListView> list_;
+};
+
+extern template class BasicListScreen<eng::Layer>;
+extern template class BasicListScreen<CBaseViewArr>;
+
+using ListScreen = BasicListScreen<eng::Layer>;
+/// A list screen whose "menuitemReturn" button goes home.
+using MainListScreen = BasicListScreen<CBaseViewArr>;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/ui/TableView.h"
+#include "widgets/Gestures.h"
+#include "widgets/Row.h"
+
+/// What a ListView shows. Indices count from 0 and leave the spacer rows out. Points are those of the window.
+class ListSource {
+public:
+    virtual ~ListSource() = default;
+
+    virtual int rowCount() = 0;
+    /// The row is empty.
+    virtual void fillRow(Row& row, int index) = 0;
+    /// Plays no sound.
+    virtual void onRowTapped(int /*index*/, eng::Vec2 /*point*/) {}
+    /// The finger has rested on the row. True uses the press up, so that no tap follows.
+    virtual bool onRowHeld(int /*index*/, eng::Vec2 /*point*/) { return false; }
+};
+
+struct ListOptions {
+    /// Empty rows before the first, which lie behind a screen's title bar. A list in a popup has none.
+    int spacers = 1;
+    /// Empty rows after the last.
+    int trailers = 0;
+    /// The rows slide in from the sides when the screen appears.
+    bool slideIn = false;
+    /// A row's background darkens under the finger.
+    bool pressable = false;
+    int touchPriority = priority::kScreen;
+    /// The distance between rows, for a layout that has no second template row.
+    float pitch = 0;
+};
+
+/// The template members that give a list its geometry. All three have the same parent.
+struct ListTemplates {
+    eng::Ref<eng::Node> area;
+    eng::Ref<eng::Node> firstRow;
+    eng::Ref<eng::Node> secondRow;
+
+    /// `second` may be null; see ListOptions::pitch.
+    void bind(eng::Binder& layout, const char* first, const char* second, const char* areaName = "view_rec");
+};
+
+/// A vertical list that fills the template area and takes its own touches. Most screens get theirs from ListScreen.
+class ListView : public eng::Node, private eng::TableSource {
+public:
+    /// The source must outlive the list's use. The list comes loaded.
+    static ListView* create(ListSource* source, const ListTemplates& templates, const ListOptions& options = {});
+    ListView(ListSource* source, ListTemplates templates, const ListOptions& options);
+
+    /// Asks the source afresh, and goes back to the top.
+    void reload() { table_->reload(); }
+    /// Asks the source afresh, without scrolling.
+    void refresh() { table_->reloadInPlace(); }
+    void refreshRow(int index) { table_->refreshCell(index + options_.spacers); }
+    /// Brings the row to where the first one stands at first, as far as the ends allow.
+    void scrollToRow(int index, float seconds = 0) { table_->scrollToCell(index, seconds); }
+    /// What holds the row's pieces; null when the row is out of view.
+    [[nodiscard]] eng::Node* rowAt(int index) const;
+    [[nodiscard]] eng::TableView* table() const { return table_; }
+    /// Cuts the list off above that y of its parent, for the eye and for the finger.
+    void cutOffAbove(float top);
+
+    bool onTouchBegan(const eng::Touch& touch) override;
+    void onTouchMoved(const eng::Touch& touch) override;
+    void onTouchEnded(const eng::Touch& touch) override;
+    void onTouchCancelled(const eng::Touch& touch) override;
+
+private:
+    bool init() override;
+    void onEnterFinished() override;
+
+    int cellCount() override;
+    eng::Size cellSize(int /*index*/) override { return {width(), pitch_}; }
+    void fillCell(eng::TableCell& cell, int index) override;
+    void onCellHighlighted(eng::TableCell& cell) override;
+    void onCellUnhighlighted(eng::TableCell& cell) override { shade(cell, eng::kWhite); }
+    void onCellTouched(eng::TableCell& cell) override;
+
+    /// Empty for a spacer.
+    [[nodiscard]] std::optional<int> rowOf(int cellIndex) const;
+    void shade(eng::TableCell& cell, eng::Color color) const;
+
+    ListSource* source_;
+    ListTemplates templates_;
+    ListOptions options_;
+    float pitch_;
+    eng::Ref<eng::TableView> table_;
+    eng::TouchForwarder forwarder_;
+    PressGesture press_{this};
+    /// The latest news of the finger, and whether its release was a tap.
+    eng::Touch touch_;
+    bool tapped_ = false;
+};
+
+/// Whether the point lies between the left and the right edge of a template member, whatever its height.
+bool isInColumn(eng::Vec2 point, const eng::Node* model);

@@ -1,0 +1,28 @@
+#include "widgets/ScreenFrame.h"
+
+#include "TextLookup.h"
+#include "zhujiemian/zhujiemian.h"
+
+void ScreenFrame::bind(eng::Binder& layout) {
+    layout.optionalMember("node_title", title_);
+    layout.optionalMember("node_func", buttons_);
+    layout.optionalMember("node_showCount", counts_);
+    layout.optionalMember("shuoming", description_);
+    // Layouts spell this one in two ways.
+    layout.optionalMember("node_shouming", descriptionBlock_);
+    if (!descriptionBlock_)
+        layout.optionalMember("node_shuoming", descriptionBlock_);
+}
+
+void ScreenFrame::show(const char* descriptionKey, float drop) const {
+    for (eng::Node* block : {buttons_, counts_, descriptionBlock_}) {
+        if (block) {
+            block->moveBy({0, -drop});
+            block->setZ(kAboveListZ);
+        }
+    }
+    if (title_)
+        title_->setZ(kAboveListZ);
+    if (description_ && descriptionKey)
+        zhujiemian::getzhujiemian()->showShuoMing(description_, getConfigOfPanelDec(descriptionKey));
+}
