@@ -13,6 +13,5 @@ bool requireCrystals(int price) {
 
 void showCrystalShortage() {
     showNotice(
-        getConfigOfchinese("shuijing"), [] { zhujiemian::getzhujiemian()->openShuijinshop(); },
-        getConfigOfchinese("goShop"));
+        getConfigOfchinese("shuijing"), [] { hub().openShuijinshop(); }, getConfigOfchinese("goShop"));
 }

@@ -35,7 +35,7 @@ bool ListView::init() {
 
 void ListView::onEnterFinished() {
     if (options_.slideIn)
-        zhujiemian::getzhujiemian()->addTableViewAni(table_, table_->cellCount());
+        zhujiemian::addTableViewAni(table_, table_->cellCount());
 }
 
 void ListView::cutOffAbove(float top) {

@@ -81,5 +81,5 @@ void addStarRow(const eng::Node* placeholder, const heroItemData& pet, const Sta
 
 void markPetSeen(heroItemData& pet) {
     pet.isNewInBag = false;
-    zhujiemian::getzhujiemian()->huanshou_cishu();
+    hub().huanshou_cishu();
 }

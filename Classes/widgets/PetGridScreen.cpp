@@ -29,8 +29,8 @@ void PetGridScreen::ItemSort() {
 }
 
 void PetGridScreen::readPets() {
-    pets_ = zhujiemian::getzhujiemian()->getallItem();
-    sortName_->setText(zhujiemian::getzhujiemian()->getSortName());
+    pets_ = hub().getallItem();
+    sortName_->setText(hub().getSortName());
     showCounts();
 }
 
@@ -54,6 +54,6 @@ heroItemData* PetGridScreen::firstPetOf(std::initializer_list<int> templateIds) 
 
 bool PetGridScreen::showDetails(heroItemData* pet) {
     if (pet)
-        zhujiemian::getzhujiemian()->openXiangQing(pet);
+        hub().openXiangQing(pet);
     return pet != nullptr;
 }

@@ -60,20 +60,13 @@ RewardList& RewardList::goods(const RewardItem& item) {
 
 void showRewardItem(heroItem* icon, const RewardItem& item) {
     switch (item.kind) {
-    case RewardItem::Stamina:
-        return icon->setDataByMoney(heroItem::Stamina, item.count);
-    case RewardItem::Coins:
-        return icon->setDataByMoney(heroItem::Coins, item.count);
-    case RewardItem::Crystals:
-        return icon->setDataByMoney(heroItem::Crystals, item.count);
-    case RewardItem::FriendPoints:
-        return icon->setDataByMoney(heroItem::FriendPoints, item.count);
-    case RewardItem::Pet:
-        return icon->setData(zhujiemian::getzhujiemian()->getPetTempInfo(item.id));
-    case RewardItem::Material:
-        return icon->setDataByStuff(item.id, item.count);
-    case RewardItem::Ticket:
-        return icon->setDataByTickets(item.id, item.count);
+    case RewardItem::Stamina: return icon->setDataByMoney(heroItem::Stamina, item.count);
+    case RewardItem::Coins: return icon->setDataByMoney(heroItem::Coins, item.count);
+    case RewardItem::Crystals: return icon->setDataByMoney(heroItem::Crystals, item.count);
+    case RewardItem::FriendPoints: return icon->setDataByMoney(heroItem::FriendPoints, item.count);
+    case RewardItem::Pet: return icon->setData(hub().getPetTempInfo(item.id));
+    case RewardItem::Material: return icon->setDataByStuff(item.id, item.count);
+    case RewardItem::Ticket: return icon->setDataByTickets(item.id, item.count);
     }
 }
 
@@ -83,7 +76,8 @@ std::vector<heroItem*> addRewardIcons(Row& row, RewardSlots slots, const RewardL
 }
 
 std::vector<heroItem*> addRewardIcons(RewardSlots slots, const RewardList& rewards, const StripOptions& options) {
-    return fillSlots(slots, rewards, options, [](const eng::Node* slot) { return addBeside(heroItem::create(), slot); });
+    return fillSlots(slots, rewards, options,
+                     [](const eng::Node* slot) { return addBeside(heroItem::create(), slot); });
 }
 
 void showRewardBox(const JsonView& reward, eng::Callback onOk) {

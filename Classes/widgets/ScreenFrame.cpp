@@ -24,5 +24,5 @@ void ScreenFrame::show(const char* descriptionKey, float drop) const {
     if (title_)
         title_->setZ(kAboveListZ);
     if (description_ && descriptionKey)
-        zhujiemian::getzhujiemian()->showShuoMing(description_, getConfigOfPanelDec(descriptionKey));
+        zhujiemian::showShuoMing(description_, getConfigOfPanelDec(descriptionKey));
 }
