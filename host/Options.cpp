@@ -1,7 +1,5 @@
 #include "host/Options.h"
 
-#include "base/Settings.h"
-
 #include <fmt/format.h>
 
 #include <charconv>
@@ -46,6 +44,17 @@ std::filesystem::path defaultDataFolder() {
     refuse("HOME is not set; give --data-dir");
 }
 
+void checkPack(const Options& options) {
+    std::vector<std::string> languages;
+    std::ifstream list(options.packFolder / "Default/languages.txt");
+    for (std::string line; std::getline(list, line);)
+        languages.push_back(line);
+    if (languages.empty())
+        refuse("{} holds no pack", options.packFolder.string());
+    if (std::find(languages.begin(), languages.end(), options.language) == languages.end())
+        refuse("the pack has no language '{}'; it has {}", options.language, fmt::join(languages, ", "));
+}
+
 } // namespace
 
 Options parseOptions(std::span<const std::string> arguments) {
@@ -88,15 +97,16 @@ Options parseOptions(std::span<const std::string> arguments) {
     return options;
 }
 
-void checkPack(const Options& options) {
-    std::vector<std::string> languages;
-    std::ifstream list(options.packFolder / "Default/languages.txt");
-    for (std::string line; std::getline(list, line);)
-        languages.push_back(line);
-    if (languages.empty())
-        refuse("{} holds no pack", options.packFolder.string());
-    if (std::find(languages.begin(), languages.end(), options.language) == languages.end())
-        refuse("the pack has no language '{}'; it has {}", options.language, fmt::join(languages, ", "));
+Settings checkedSettings(const Options& options) {
+    checkPack(options);
+    Settings settings = loadSettings(options.configFile);
+    if (!settings.gameHost.empty() && settings.updateUrl.empty())
+        refuse("with a gameHost the configuration needs an updateUrl too");
+    if (!settings.gameHost.empty() && options.veteran)
+        refuse("--veteran is for the game's own server, but the configuration names a gameHost");
+    if (settings.chatHost.empty())
+        settings.chatHost = settings.gameHost;
+    return settings;
 }
 
 eng::Size windowSize(const Options& options, eng::Size room) {
@@ -118,7 +128,7 @@ const char* usage() {
   --data-dir DIR  where accounts, settings and downloads are kept (default: $XDG_DATA_HOME/carom)
   --config FILE   a JSON object that overrides keys of config/default.json
   --pack DIR      the resource pack (default: the one beside the program)
-  --veteran       the game's own server makes new characters far advanced, to look around with
+  --veteran       new accounts on the game's own server start past the tutorial
   --help          show this
 )";
 }

@@ -51,10 +51,26 @@ TEST(Options, DefaultsToTheXdgDataFolder) {
 }
 
 TEST(Options, NeedsAPackThatHasTheLanguage) {
-    EXPECT_NO_THROW(host::checkPack({.packFolder = packFolder()}));
-    EXPECT_THAT([] { host::checkPack({.language = "Eng", .packFolder = packFolder()}); },
+    EXPECT_NO_THROW(host::checkedSettings({.packFolder = packFolder()}));
+    EXPECT_THAT([] { host::checkedSettings({.language = "Eng", .packFolder = packFolder()}); },
                 refusesWith("it has English"));
-    EXPECT_THAT([] { host::checkPack({.packFolder = "/nowhere"}); }, refusesWith("/nowhere"));
+    EXPECT_THAT([] { host::checkedSettings({.packFolder = "/nowhere"}); }, refusesWith("/nowhere"));
+}
+
+TEST(Options, AConfigurationOverridesSingleKeysAndMustMakeSense) {
+    const TempFolder folder;
+    const auto with = [&](const char* json, bool veteran = false) {
+        const auto file = folder.write("mine.json", json);
+        return host::checkedSettings({.configFile = file, .packFolder = packFolder(), .veteran = veteran});
+    };
+    const char* remote = R"({"gameHost": "example.org", "updateUrl": "http://example.org/pellixUpdate/"})";
+    EXPECT_EQ(with(remote).chatHost, "example.org");
+    EXPECT_EQ(with(remote).cipherKey, loadSettings().cipherKey);
+
+    EXPECT_THAT([&] { with(remote, true); }, refusesWith("--veteran"));
+    EXPECT_THAT([&] { with(R"({"gameHost": "example.org"})"); }, refusesWith("updateUrl"));
+    EXPECT_THAT([&] { with(R"({"gamehost": ""})"); }, refusesWith("gamehost"));
+    EXPECT_THAT([&] { with("{\n,"); }, refusesWith("mine.json"));
 }
 
 TEST(Options, TheDefaultWindowIsExactlyTwoByThreeAndFits) {
