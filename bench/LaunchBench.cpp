@@ -56,7 +56,8 @@ void idleWindow(benchmark::State& state) {
     runToLogin(program);
     const double before = threadMilliseconds();
     const double frame = milliseconds(state, [&] { program.step(); });
-    report("Time that the login screen's window is awake", 100 * (threadMilliseconds() - before) / (frame * state.iterations()), 25, "%");
+    report("Time that the login screen's window is awake",
+           100 * (threadMilliseconds() - before) / (frame * state.iterations()), 25, "%");
 }
 BENCHMARK(idleWindow)->Iterations(120)->Unit(benchmark::kMillisecond);
 

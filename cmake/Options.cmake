@@ -1,4 +1,5 @@
 option(CAROM_QUICK "Compile without optimisation, for a faster edit-and-test loop" OFF)
+option(CAROM_FUZZ "Add the fuzzers; the preset of that name also instruments the code for them" OFF)
 set(CAROM_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize=")
 
 set(CMAKE_CXX_STANDARD 20)
