@@ -19,6 +19,13 @@ constexpr const char* kCommonSheet = "ccbResources/item/item_02.plist";
 constexpr int kLoadingZ = 1;
 constexpr int kServerBulletinType = 100;
 
+/// Starts the picture cache afresh. It has the archives' key from the outset, because layouts name archives too.
+void resetPictures() {
+    eng::Pictures& pictures = eng::pictures() = eng::Pictures();
+    pictures.setArchiveKey(currentHost().settings.textureKeyWords());
+    pictures.addSheet(kCommonSheet);
+}
+
 /// Loads the enciphered sheet of one picture, and returns the name of its frame.
 std::string loadArchive(std::string_view folder, const std::string& name) {
     const std::string stem = fmt::format("ccbResources/{}/{}", folder, name);
@@ -59,9 +66,7 @@ CData& gameData() {
 }
 
 bool CData::init() {
-    // Before any picture is asked for, since layouts show pets too.
-    eng::pictures().setArchiveKey(currentHost().settings.textureKeyWords());
-    eng::pictures().addSheet(kCommonSheet);
+    resetPictures();
     setMissingKeyHook([](std::string_view table, std::string_view key) {
         eng::reportProblem(fmt::format("json/{}.json has no key \"{}\"", table, key));
     });
@@ -80,8 +85,7 @@ void CData::reloadResources() {
     reload();
     initLanguageDecMap();
     eng::LayoutReader::dropCache();
-    eng::pictures() = eng::Pictures();
-    eng::pictures().addSheet(kCommonSheet);
+    resetPictures();
 }
 
 int CData::getCurTime() {
