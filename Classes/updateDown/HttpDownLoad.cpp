@@ -30,7 +30,6 @@ void HttpDownLoadLayer::onLoaded() {
     percent_->setText(getConfigOfchinese("ResourceCheck"));
     bar_->setScaleX(0);
     schedule(&HttpDownLoadLayer::advanceProgress, kProgressSeconds);
-    updater_->start();
 }
 
 void HttpDownLoadLayer::advanceProgress() {

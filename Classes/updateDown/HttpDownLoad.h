@@ -14,6 +14,7 @@ public:
     [[nodiscard]] const ResourceUpdater& updater() const { return *updater_; }
 
 private:
+    void onEnter() override { updater_->start(); }
     void advanceProgress();
     void setShowPercent(float percent);
     void changeLayerLogin();

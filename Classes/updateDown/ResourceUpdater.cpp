@@ -36,10 +36,10 @@ ResourceUpdater::~ResourceUpdater() {
     cancelled_ = true;
 }
 
-void ResourceUpdater::start() {
+bool ResourceUpdater::init() {
     searchWritableFolderFirst();
     localList_ = readPropertyList(eng::files().read(kLocalDigestsName).value_or("")).value_or(PropertyList());
-    updateFile();
+    return true;
 }
 
 void ResourceUpdater::awaitWorker() const {

@@ -14,8 +14,10 @@ class ResourceUpdater : public eng::Object {
 public:
     ~ResourceUpdater() override;
 
-    /// Puts the writable folder in front of the search paths, and asks for the manifest.
-    void start();
+    /// Puts the writable folder in front of the search paths, and reads the list of the installed files.
+    bool init() override;
+    /// Asks for the manifest. A scene must be running, for the message box.
+    void start() { updateFile(); }
     /// Whether every file is up to date and the game has taken them in. That may never come about.
     [[nodiscard]] bool isDone() const { return done_; }
     /// Blocks until the worker thread, if there is one, has compared the installed files.

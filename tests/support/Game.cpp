@@ -2,6 +2,7 @@
 
 #include "CData.h"
 #include "HostInterface.h"
+#include "Loading/Loading.h"
 #include "chat/MsgControl.h"
 #include "engine/backend/Desktop.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,6 @@
 #include "host/HostCalls.h"
 #include "loginregister/LayerLogin.h"
 #include "loginregister/xuanren.h"
-#include "Loading/Loading.h"
 #include "net/SocketManager.h"
 #include "server/game/Character.h"
 #include "tests/support/Patience.h"

@@ -16,7 +16,8 @@ struct TourWindow {
     }
 };
 
-/// A game fixture whose tests run in a 2:3 window and in a tall one, and take pictures. Its name must start with "Tour":
+/// A game fixture whose tests run in a 2:3 window and in a tall one, and take pictures. Its name must start with
+/// "Tour":
 ///
 ///     using TourBag = test::Tour<>;
 ///     INSTANTIATE_TOUR(TourBag);

@@ -31,9 +31,16 @@ TEST_F(HostBridge, SharingSavesAPictureThatGrowsWithATallScreen) {
 
 TEST_F(HostBridge, APurchaseSucceedsWithOneElementWhoseResultIsNotFalse) {
     const std::pair<const char*, bool> cases[] = {
-        {R"([{"result": "ok"}])", true}, {R"([{"result": true}])", true}, {R"([{"result": null}])", true},
-        {R"([{"result": false}])", false}, {R"([{"id": 1}])", false}, {R"([{"result": 1}, {"result": 1}])", false},
-        {R"({"result": true})", false}, {"[]", false}, {"[", false}, {"", false},
+        {R"([{"result": "ok"}])", true},
+        {R"([{"result": true}])", true},
+        {R"([{"result": null}])", true},
+        {R"([{"result": false}])", false},
+        {R"([{"id": 1}])", false},
+        {R"([{"result": 1}, {"result": 1}])", false},
+        {R"({"result": true})", false},
+        {"[]", false},
+        {"[", false},
+        {"", false},
     };
     launchToLogin();
     PlayerMgr* player = PlayerMgr::GetInstance();

@@ -45,7 +45,8 @@ TEST_F(Login, AFirstStartLeadsToACharacterThatTheNextStartFindsEvenAfterAnOutage
     useRealSite = true;
     playAsNewcomer("Ada");
     EXPECT_EQ(requests(cmd::kLogin).at(0).raw(), parseJson(R"({"notename": "", "username": "", "password": "",
-        "type": 1, "channel": "test", "PhoneType": 1})").raw());
+        "type": 1, "channel": "test", "PhoneType": 1})")
+                                                     .raw());
     EXPECT_EQ(savedCharacter().name, "Ada");
     EXPECT_FALSE(std::filesystem::exists(dataFolder() / "Default")) << "there was nothing to download";
     const int character = gameData().getCharactorId();

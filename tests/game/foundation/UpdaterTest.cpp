@@ -112,6 +112,7 @@ TEST_F(Updater, ANewerClientOrABrokenManifestStopsItForGood) {
 
     site.bodies[kManifestName] = "<plist><dict>";
     launch();
+    step();
     EXPECT_THAT(boxText(), testing::MatchesRegex("xml parse error : [1-9][0-9]*"));
     tapText("OK");
     expectItStays();
