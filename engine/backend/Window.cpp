@@ -34,6 +34,9 @@ struct Video {
 };
 
 SDL_Window* open(const std::string& title, const Window::Sizer& sizer) {
+    // Without a display SDL falls back on a window that nobody can see. That is only good when it was asked for.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw std::runtime_error("cannot open a window: there is no display");
     SDL_Rect room{};
     if (SDL_GetDisplayUsableBounds(0, &room) != 0)
         failToOpen();
@@ -91,11 +94,6 @@ struct Window::Parts {
 
 Window::Window(const std::string& title, const Sizer& sizer) : parts_(std::make_unique<Parts>(title, sizer)) {}
 Window::~Window() = default;
-
-bool Window::isOnDisplay() const {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driver != "offscreen" && driver != "dummy";
-}
 
 Renderer& Window::renderer() {
     return parts_->renderer;

@@ -20,8 +20,6 @@ public:
     Window(const std::string& title, const Sizer& sizer);
     ~Window();
 
-    /// Whether the window opened where somebody can see it, and not on one of SDL's stand-ins for a display.
-    [[nodiscard]] bool isOnDisplay() const;
     [[nodiscard]] Renderer& renderer();
     /// Hands the input that has arrived to the living Engine, as far as the next Event. Never waits.
     std::optional<Event> poll();
