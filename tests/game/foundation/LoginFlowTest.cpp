@@ -8,7 +8,7 @@
 #include "guide/TutorialProgress.h"
 #include "loginregister/LayerLogin.h"
 #include "loginregister/xuanren.h"
-#include "net/SocketManager.h"
+#include "net/Requests.h"
 #include "server/game/Character.h"
 #include "tests/support/Game.h"
 
@@ -139,6 +139,22 @@ TEST_F(Login, ComingBackReconnectsOnlyABrokenConnection) {
     ASSERT_EQ(requests(cmd::kReconnect).size(), 1U);
     EXPECT_EQ(lastRequest(cmd::kReconnect).raw(),
               jsonObject({{"username", account.userName}, {"password", account.password}, {"type", 1}}));
+}
+
+TEST_F(Login, ARequestDuringAnOutageEndsInTheErrorBoxWhoseRetryLogsInAgain) {
+    playAsVeteran();
+    stopServer();
+    sendAndWait(cmd::kPetList);
+    retry();
+    startServer();
+    retry();
+
+    bool answered = false;
+    listen(cmd::kPetList, scene(), [&answered](const Reply& reply) { answered = reply.ok(); });
+    sendRequest(cmd::kPetList);
+    settle();
+    EXPECT_TRUE(answered);
+    expectNoComplaint();
 }
 
 TEST_F(Login, ARefusedBeginGameOrReconnectOffersARetryThatTakesUpWhereItStopped) {
