@@ -2,6 +2,7 @@
 
 #include "base/Commands.h"
 #include "server/Server.h"
+#include "server/game/Replies.h"
 #include "server/game/World.h"
 #include "tests/server/TestClient.h"
 #include "tests/support/ServerOptions.h"
