@@ -9,7 +9,10 @@ eng::Sprite* sprite(const std::string& name) {
 }
 
 eng::Sprite* speaker() {
-    return sprite("people");
+    eng::Sprite* tutor = sprite("people");
+    // Keeps the wand out of the text.
+    tutor->setFlipX(true);
+    return tutor;
 }
 
 eng::Sprite* bubble(MaskLayer::eDIALOG kind) {

@@ -1,4 +1,5 @@
 #include "CData.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "guide/GuideDialog.h"
 #include "guide/GuideMgr.h"
@@ -91,9 +92,17 @@ TEST_F(GuideOverlayTest, OneTapClosesOneDialog) {
     EXPECT_TRUE(scene()->children().empty());
 }
 
-TEST_F(GuideOverlayTest, EveryPictureThatAStepNamesExists) {
-    for (const JsonView& step : gameData().tableRows("guide"))
-        guide.showGuidePicture(step["id"].asInt(), {}, false, false);
+TEST_F(GuideOverlayTest, EveryStepsPictureExistsAndNoTextIsTallerThanItsBubble) {
+    for (const JsonView& row : gameData().tableRows("guide")) {
+        const int step = row["id"].asInt();
+        if (row["picture"].exists()) {
+            guide.showGuidePicture(step, {}, false, false);
+        } else if (row["dialog"].exists()) {
+            guide.showSkewDialog(step, MaskLayer::Third, {}, {}, {});
+            const bool inLongBubble = step == 5006 || step == 20007;
+            EXPECT_LE(shown<eng::Label>()->lines().size(), inLongBubble ? 5U : 3U) << step;
+        }
+    }
 }
 
 using TourGuide = test::Tour<>;
