@@ -21,9 +21,7 @@ TEST_F(BattleStateTest, HitPointsAndPowerKeepTheirLimits) {
     player.setHp(0);
     EXPECT_EQ(player.getHp(), 1);
 
-    const struct {
-        int ceiling, set, stored;
-    } steps[] = {{100, 150, 100}, {100, -20, -20}, {0, 10, -20}, {0, 0, 0}};
+    const struct { int ceiling, set, stored; } steps[] = {{100, 150, 100}, {100, -20, -20}, {0, 10, -20}, {0, 0, 0}};
     for (const auto& step : steps) {
         player.setSpCeiling(step.ceiling);
         player.setSp(step.set);
@@ -61,7 +59,8 @@ TEST_F(BattleStateTest, AttributesAndTargetCodes) {
 }
 
 TEST_F(BattleStateTest, EachWaveHasItsOwnDropAndLayout) {
-    player.setBattleData(parseJson(R"({"0": {}, "1": {"monst": 2, "petid": 13, "money": 40}, "2": null})"), 101, 10101, 2);
+    player.setBattleData(parseJson(R"({"0": {}, "1": {"monst": 2, "petid": 13, "money": 40}, "2": null})"), 101, 10101,
+                         2);
     EXPECT_EQ(player.getBattleData(), nullptr);
     EXPECT_EQ(player.getBattleinfo(), 1010101);
     EXPECT_FALSE(player.isFlashGame(1));
