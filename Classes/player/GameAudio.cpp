@@ -15,19 +15,25 @@ constexpr const char* kSwitchesSavedKey = "isHaveSaveFileXml";
 constexpr float kMusicVolume = 0.7F;
 
 /// By eSOUNDEFFECT.
-constexpr std::array kEffectNames{"collision1", "collision2", "collision3", "monster_death", "reply", "spskill", "sppoint", "cuihuiwu", "cancel", "ok", "victory", "failute", "zhongdu", "texingqianghua", "huixue", "jianshang", "buff", "jiechu", "yanchi", "ruodian", "dilei", "xuanwo", "xianjing", "fanshangbi", "around_blasting", "hengshutexing", "sanshe", "luolei", "qianghua", "chenggong", "diaoluo", "shouji", "shifang", "shanghaijineng", "chidaoju", "fangzhi", "xiyin", "quanping", "shanxing", "liansuoshandian", "fenshen", "zhiming", "pengzhuang", "chushou", "bossdebut", "s_301", "zhanshi", "zhaohuan", "shengji", "build", "super", "result", "get", "getstar"};
+constexpr std::array kEffectNames{"collision1",    "collision2", "collision3", "monster_death",  "reply",
+                                  "spskill",       "sppoint",    "cuihuiwu",   "cancel",         "ok",
+                                  "victory",       "failute",    "zhongdu",    "texingqianghua", "huixue",
+                                  "jianshang",     "buff",       "jiechu",     "yanchi",         "ruodian",
+                                  "dilei",         "xuanwo",     "xianjing",   "fanshangbi",     "around_blasting",
+                                  "hengshutexing", "sanshe",     "luolei",     "qianghua",       "chenggong",
+                                  "diaoluo",       "shouji",     "shifang",    "shanghaijineng", "chidaoju",
+                                  "fangzhi",       "xiyin",      "quanping",   "shanxing",       "liansuoshandian",
+                                  "fenshen",       "zhiming",    "pengzhuang", "chushou",        "bossdebut",
+                                  "s_301",         "zhanshi",    "zhaohuan",   "shengji",        "build",
+                                  "super",         "result",     "get",        "getstar"};
 static_assert(kEffectNames.size() == GameAudio::SE_GETSTAR + 1);
 
 const char* musicFile(GameAudio::eBGM type) {
     switch (type) {
-    case GameAudio::BGM_BATTLE:
-        return "music/BGM/battle.m4a";
-    case GameAudio::BGM_BOSS:
-        return "music/BGM/boss.m4a";
-    case GameAudio::BGM_BOSS2:
-        return "music/BGM/boss2.m4a";
-    default:
-        return "music/BGM/menu.m4a";
+    case GameAudio::BGM_BATTLE: return "music/BGM/battle.m4a";
+    case GameAudio::BGM_BOSS: return "music/BGM/boss.m4a";
+    case GameAudio::BGM_BOSS2: return "music/BGM/boss2.m4a";
+    default: return "music/BGM/menu.m4a";
     }
 }
 
