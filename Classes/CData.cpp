@@ -3,6 +3,7 @@
 #include "HostInterface.h"
 #include "Loading/Loading.h"
 #include "LoginFlow.h"
+#include "base/UpdateManifest.h"
 #include "engine/Platform.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -36,7 +37,7 @@ std::string loadArchive(std::string_view folder, const std::string& name) {
 bulletinContents serverBulletin(const JsonView& source) {
     const auto picture = [&](const char* member, const char* fallback) {
         const std::string name = source[member].asString();
-        return name.empty() ? fallback : "ccbResources/bulletin/" + name;
+        return isSafeResourceName(name) ? "ccbResources/bulletin/" + name : fallback;
     };
     return {
         .type = kServerBulletinType,

@@ -2,6 +2,11 @@
 
 #include "PlayerMgr.h"
 
+void closeScreen(eng::Layer* content) {
+    if (eng::Node* host = content->parent())
+        host->removeFromParent();
+}
+
 float screenOffset() {
     return PlayerMgr::GetInstance()->getScreenDv();
 }

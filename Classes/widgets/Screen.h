@@ -52,6 +52,9 @@ private:
     eng::Weak<Content> layer_;
 };
 
+/// Takes a content layer off the screen together with its host.
+void closeScreen(eng::Layer* content);
+
 /// @name Tall screens
 ///@{
 /// How much taller the window is than the design; 0 on all others.

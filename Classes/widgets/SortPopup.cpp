@@ -9,7 +9,7 @@ void SortPopup::bindOrders(eng::Binder& layout, std::initializer_list<const char
 void SortPopup::onLoaded() {
     shiftDown({this}, 0.5F);
     // Ahead of the buttons, so that a touch that slips off one still ends the popup.
-    takeTouches(priority::kScreen - 1);
+    takeTouches(priority::kPopup);
 }
 
 bool SortPopup::onTouchBegan(const eng::Touch& touch) {
@@ -21,18 +21,13 @@ bool SortPopup::onTouchBegan(const eng::Touch& touch) {
 
 void SortPopup::onTouchEnded(const eng::Touch& touch) {
     touched_.ended(touch);
-    close();
+    closeScreen(this);
 }
 
 void SortPopup::choose(const eng::Node* button) {
     playClick();
     storeOrder(button->tag());
-    close();
+    closeScreen(this);
     if (onChosen_)
         onChosen_();
-}
-
-void SortPopup::close() {
-    if (parent())
-        parent()->removeFromParent();
 }

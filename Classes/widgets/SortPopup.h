@@ -36,7 +36,6 @@ private:
     static constexpr int kTag = 8000;
 
     void choose(const eng::Node* button);
-    void close();
 
     std::vector<eng::Ref<eng::Button>> buttons_;
     eng::TouchForwarder touched_;

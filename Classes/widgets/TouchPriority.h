@@ -14,6 +14,8 @@ inline constexpr int kOverlay = kMessageBox + 1;
 /// Sees touches without swallowing them.
 inline constexpr int kTapSparkles = -228;
 inline constexpr int kGuideMask = -130;
+/// A popup that must come before every button below it.
+inline constexpr int kPopup = -129;
 /// Buttons, and the screens that forward touches to a list or keep them from what lies below.
 inline constexpr int kScreen = eng::kMenuTouchPriority;
 
