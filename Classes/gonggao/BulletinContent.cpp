@@ -33,25 +33,17 @@ void openStageMap(OpenMode mode) {
 
 void follow(const bulletinContents& bulletin) {
     switch (bulletin.type) {
-    case ToSummon:
-        return hub().openZhaoHuan();
-    case ToMonthCard:
-        return hub().openVIPMonth();
-    case ToCrystalShop:
-        return hub().openShuijinshop();
-    case ToAdventure:
-        return openStageMap(OpenMode::AdventureStages);
-    case ToEventStages:
-        return openStageMap(OpenMode::EventStages);
-    case ToActivities:
-        return hub().openActivity();
-    case ToVipPackages:
-        return hub().openVIPPackage();
+    case ToSummon: return hub().openZhaoHuan();
+    case ToMonthCard: return hub().openVIPMonth();
+    case ToCrystalShop: return hub().openShuijinshop();
+    case ToAdventure: return openStageMap(OpenMode::AdventureStages);
+    case ToEventStages: return openStageMap(OpenMode::EventStages);
+    case ToActivities: return hub().openActivity();
+    case ToVipPackages: return hub().openVIPPackage();
     case WebLink:
         return iosAndandroid::GetInstance()->CallbackSDK(
             HostCall::OpenLink, jsonObject({{"type", kBulletinLink}, {"openUrl", bulletin.url}}));
-    default:
-        return;
+    default: return;
     }
 }
 

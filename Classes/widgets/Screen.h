@@ -44,7 +44,8 @@ public:
 protected:
     bool load(const ScreenLayout& layout) {
         eng::LayoutReader reader;
-        layer_ = addChild(reader.loader(layout.className, eng::LoaderOf<Content>()).template read<Content>(layout.file));
+        layer_ =
+            addChild(reader.loader(layout.className, eng::LoaderOf<Content>()).template read<Content>(layout.file));
         return layer() != nullptr;
     }
 
