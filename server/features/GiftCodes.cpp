@@ -1,8 +1,7 @@
 // Gift codes, each good once for every player. They are public: the welcome bulletin names them.
 
 #include "server/game/Feature.h"
-
-#include <cctype>
+#include "server/game/TypedCode.h"
 
 namespace server {
 namespace {
@@ -18,15 +17,8 @@ struct GiftCodes {
     STORED_FIELDS(used)
 };
 
-std::string normalised(std::string code) {
-    std::erase(code, ' ');
-    for (char& c : code)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return code;
-}
-
 Json::Value redeem(Player& me, const JsonView& request) {
-    const std::string code = normalised(request["code"].asString());
+    const std::string code = typedCode(request["code"].asString());
     require(kGifts.contains(code), "server_codeUnknown");
     require(me.section<GiftCodes>().used.insert(code).second, "server_codeUsed");
     me.grant(kGifts.at(code));
