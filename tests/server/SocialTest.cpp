@@ -93,7 +93,9 @@ TEST_F(Social, AFullMailboxOfTheLongestMailsStillArrives) {
     bob.collectPushes();
     EXPECT_EQ(ann.refusal(cmd::kSendMail, letter("Bob", "One more")), "server_mailboxFull");
 
-    int count = bob.call(cmd::kMailList)["data"].size();
+    bob.send(cmd::kMailList, jsonObject());
+    bob.collectPushes();
+    int count = 0;
     for (const auto& page : bob.pushes)
         count += page.body["data"].size();
     EXPECT_EQ(count, 100);
@@ -124,7 +126,8 @@ TEST_F(Social, AnInvitationRewardsBothSidesOnce) {
     EXPECT_TRUE(ann.pushed(cmd::kPlayerInfo)["data"]["useinvitation"].asBool());
     EXPECT_TRUE(ann.pushed(cmd::kMailList)["data"][0]["isEnClose"].asBool());
     EXPECT_EQ(ann.refusal(cmd::kUseInvitation, code(bobs)), "server_invitationUsed");
-    EXPECT_EQ(bob.call(cmd::kMailList)["data"].size(), 1);
+    bob.collectPushes();
+    EXPECT_TRUE(bob.pushed(cmd::kMailList)["data"][0]["isEnClose"].asBool());
     EXPECT_EQ(bob.pushed(cmd::kPlayerInfo)["data"]["inviteRewardCount"].asInt(), 1);
 }
 
