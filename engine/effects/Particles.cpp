@@ -11,6 +11,7 @@ namespace eng {
 struct Emitter {
     std::string image;
     Blend blend;
+    float delay = 0;
     float duration = 0;
     float rate = 0;
     int burst = 0;
@@ -45,6 +46,7 @@ struct Shared {
 Emitter parseEmitter(const Json::Value& from) {
     Emitter emitter{.image = from["image"].asString(),
                     .blend = json::choice<Blend>(from["blend"], {{"add", kAdditiveBlend}, {"normal", kNormalBlend}}),
+                    .delay = json::number(from["delay"]),
                     .duration = json::number(from["duration"]),
                     .rate = json::number(from["rate"]),
                     .burst = from["burst"].asInt(),
@@ -143,13 +145,14 @@ void Particles::advance(float seconds) {
         particle.turn += particle.spin * seconds;
     }
 
-    if (emitting_) {
-        owed_ += emitter.rate * seconds + (age_ == 0 ? static_cast<float>(emitter.burst) : 0);
+    const bool starting = age_ <= emitter.delay;
+    age_ += seconds;
+    if (emitting_ && age_ > emitter.delay) {
+        owed_ += emitter.rate * seconds + (starting ? static_cast<float>(emitter.burst) : 0);
         const float whole = std::floor(owed_);
         emit(static_cast<int>(std::min(whole, static_cast<float>(kMostParticles))));
         owed_ -= whole;
-        age_ += seconds;
-        emitting_ = emitter.duration < 0 || age_ < emitter.duration;
+        emitting_ = emitter.duration < 0 || age_ < emitter.delay + emitter.duration;
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
     if (!emitting_ && particles_.empty() && removesWhenFinished_)

@@ -8,14 +8,23 @@ using namespace schema;
 
 const Kind kRange = either(number(), numbers(2));
 const Fields kEmitter = {
-    {"image", text()},       {"blend", oneOf({"add", "normal"})},
-    {"duration", number()},  {"rate", number()},
-    {"burst", number()},     {"life", kRange},
-    {"speed", kRange},       {"angle", kRange},
-    {"area", numbers(2)},    {"radius", kRange},
-    {"gravity", numbers(2)}, {"drag", number()},
-    {"size", kRange},        {"endSize", kRange},
-    {"spin", kRange},        {"colors", listOf(colour())},
+    {"image", text()},
+    {"blend", oneOf({"add", "normal"})},
+    {"delay", number()},
+    {"duration", number()},
+    {"rate", number()},
+    {"burst", number()},
+    {"life", kRange},
+    {"speed", kRange},
+    {"angle", kRange},
+    {"area", numbers(2)},
+    {"radius", kRange},
+    {"gravity", numbers(2)},
+    {"drag", number()},
+    {"size", kRange},
+    {"endSize", kRange},
+    {"spin", kRange},
+    {"colors", listOf(colour())},
     {"endColor", colour()},
 };
 
