@@ -1,0 +1,76 @@
+#include "CData.h"
+#include "PlayerMgr.h"
+#include "guide/GuideMgr.h"
+#include "guide/Milestones.h"
+#include "maoxian/LevelMapMgr.h"
+#include "net/Requests.h"
+#include "widgets/CustomPopTest.h"
+#include "zhujiemian/zhujiemian.h"
+
+#include <cmath>
+
+namespace {
+
+void lackEnergy_ok() {
+    playClick();
+    hub().buyEnergy();
+}
+
+void lackEnergy_cancel() {
+    playCancel();
+}
+
+} // namespace
+
+float LevelMapMgr::getEnergyRate() const {
+    for (const AliveFBInfo& event : commonEvents_) {
+        if (event.chapterId == chapter_ && event.fbType == AliveFBInfo::EnergyRate)
+            return static_cast<float>(event.fbRate / 100.0);
+    }
+    return 1;
+}
+
+int LevelMapMgr::energyCost(const tb_zhanyi_ItemData& stage) const {
+    return static_cast<int>(std::ceil(static_cast<float>(stage.need_energy) * getEnergyRate()));
+}
+
+void LevelMapMgr::showLackOfEnergy() {
+    CustomPopTest::show(getConfigOfchinese("lack_energy"), {}, {getConfigOfchinese("btn_no"), lackEnergy_cancel},
+                        {getConfigOfchinese("btn_ok"), lackEnergy_ok});
+}
+
+void LevelMapMgr::send_battleBegin(bool showLoading) {
+    PlayerRecord& player = gameData().playerRecord;
+    if (stepDone(milestone::kDemoBattleWon)) {
+        const tb_zhanyi_ItemData* stage = gameData().getZhanYi(chapter_, stage_);
+        const int cost = stage ? energyCost(*stage) : 0;
+        if (cost > player.maxtili) {
+            showNotice(getConfigOfchinese("lack_max_energy"));
+            return;
+        }
+        if (cost > player.tili) {
+            showLackOfEnergy();
+            return;
+        }
+    } else {
+        player.level = 1;
+        player.exp = 0;
+    }
+    beginLevel_ = player.level;
+    beginExperience_ = player.exp;
+
+    // The request spells the chapter's member differently from every reply.
+    sendRequest(cmd::kBattleStart, {{"type", dungeonType_}, {"zhengjie", chapter_}, {"zhanyi", stage_}});
+    if (showLoading)
+        CData::showLoading();
+}
+
+void LevelMapMgr::rec_battleBegin(const Reply& reply) {
+    CData::closeLoading();
+    if (!reply.ok() || !reply.message().empty()) {
+        showRefusal(reply);
+        return;
+    }
+    PlayerMgr::GetInstance()->setBattleData(reply.data(), chapter_, stage_, getBureauByZhanYi(chapter_, stage_));
+    PlayerMgr::changeBattleScene();
+}

@@ -1,0 +1,122 @@
+#include "maoxian/StageProgress.h"
+
+#include "CData.h"
+#include "rules/Kinds.h"
+
+#include <algorithm>
+
+namespace {
+
+StarFlags flagsOf(std::vector<int> values) {
+    values.resize(3);
+    return {values[0], values[1], values[2]};
+}
+
+/// False for a chapter without stages.
+template <class Test>
+bool allStages(int chapter, Test test) {
+    const auto* stages = gameData().getConfigOftb_zhanyi(chapter);
+    return stages && std::ranges::all_of(*stages, [&](const tb_zhanyi_ItemData* stage) { return test(stage->id); });
+}
+
+} // namespace
+
+void StageProgress::advanceTo(int chapter, int stage) {
+    passedChapter_ = std::max(passedChapter_, chapter);
+    passedStage_ = std::max(passedStage_, stage);
+}
+
+bool StageProgress::getIsPassByZhanYi(int chapter, int stage) const {
+    return chapter < passedChapter_ || stage <= passedStage_;
+}
+
+bool StageProgress::getIsPassByZhangJie(int chapter) const {
+    return allStages(chapter, [&](int stage) { return getIsPassByZhanYi(chapter, stage); });
+}
+
+int StageProgress::getZhangJieShowCount() const {
+    int count = 0;
+    for (const tb_zhangjie_ItemData* chapter : gameData().getZhangJieInfoDict()) {
+        if (chapter->type != DungeonType::Adventure)
+            continue;
+        ++count;
+        if (!getIsPassByZhangJie(chapter->id))
+            break;
+    }
+    return count;
+}
+
+int StageProgress::getZhanYiShowCount(int chapter) const {
+    const auto* stages = gameData().getConfigOftb_zhanyi(chapter);
+    if (!stages)
+        return 0;
+    int count = 0;
+    for (const tb_zhanyi_ItemData* stage : *stages) {
+        ++count;
+        if (!getIsPassByZhanYi(chapter, stage->id))
+            break;
+    }
+    return count;
+}
+
+StageProgress::StarRecord StageProgress::recordOf(const JsonView& stage) {
+    return {flagsOf(stage["star_conditions"].asInts()), stage["rewardRec"].asBool()};
+}
+
+StageProgress::StarRecord StageProgress::find(const StarRecords& records, int chapter, int stage) {
+    const auto entry = records.find({chapter, stage});
+    return entry != records.end() ? entry->second : StarRecord();
+}
+
+bool StageProgress::isClaimable(const StarRecord& record) {
+    return !record.claimed && std::ranges::count(record.flags, 0) == 0;
+}
+
+void StageProgress::setPassStars(const JsonView& stages) {
+    stars_.clear();
+    for (const JsonView& stage : stages)
+        stars_[{stage["zhangjie"].asInt(), stage["zhanyi"].asInt()}] = recordOf(stage);
+}
+
+StarFlags StageProgress::getFBPassStar(int chapter, int stage) const {
+    return find(stars_, chapter, stage).flags;
+}
+
+void StageProgress::setFBPassStar(int chapter, int stage, const std::vector<int>& values) {
+    stars_[{chapter, stage}] = {flagsOf(values), values.size() > 3 && values.back() != 0};
+}
+
+bool StageProgress::getCanRecFBPassStarReward(int chapter, int stage) const {
+    return isClaimable(find(stars_, chapter, stage));
+}
+
+void StageProgress::setAliveFBPassJsonData(const JsonView& chapters) {
+    eventStars_.clear();
+    for (const JsonView& chapter : chapters) {
+        for (const JsonView& stage : chapter["passId"]) {
+            if (stage.size() > 0)
+                eventStars_[{chapter["fb_id"].asInt(), stage["id"].asInt()}] = recordOf(stage);
+        }
+    }
+}
+
+bool StageProgress::getAliveIsPassByZhanYi(int chapter, int stage) const {
+    return eventStars_.contains({chapter, stage});
+}
+
+bool StageProgress::getAliveIsPassByZhangJie(int chapter) const {
+    return allStages(chapter, [&](int stage) { return getAliveIsPassByZhanYi(chapter, stage); });
+}
+
+StarFlags StageProgress::getAliveStar(int chapter, int stage) const {
+    return find(eventStars_, chapter, stage).flags;
+}
+
+void StageProgress::setAliveStar(int chapter, int stage, const std::vector<int>& values) {
+    if (getAliveIsPassByZhanYi(chapter, stage))
+        eventStars_[{chapter, stage}] = {flagsOf(values), true};
+}
+
+bool StageProgress::getCanRecAliveStarReward(int chapter, int stage) const {
+    return isClaimable(find(eventStars_, chapter, stage));
+}

@@ -1,0 +1,189 @@
+#include "zhujiemian/ScreenTable.h"
+
+// The home page
+#include "zhujiemian/zhuangtaiLoad.h"
+
+// The bag and the pet details
+
+// The other menu, bulletins and offers
+
+// Battle results
+
+// Chapters and stages
+
+// Reinforcements and teams
+
+// The competition
+
+// The pet menu and enhancement
+
+// Evolution
+
+// Summoning
+
+// Materials
+
+// The collection book
+
+// Selling
+
+// Friends
+
+// Mail
+
+// Customer service
+
+// Sign-in and tasks
+
+// The older reward hub
+
+// Achievements and leaderboards
+
+// Shops
+
+// Limited-time events
+
+#include <algorithm>
+
+namespace {
+
+using enum ScreenRule::Flag;
+
+template <class Host>
+eng::Node* make(int /*argument*/) {
+    return Host::create();
+}
+
+// The screen, its maker, its z-order in the hub (where the status bar is at 1), and how it departs from the rule.
+const ScreenRule kRules[] = {
+    // The home page
+    {HubScreen::Home, make<zhuangtaiLoad>, 0, kGuarded},
+
+    // The bag and the pet details
+    {HubScreen::Bag, absent{"ItemPackage"}},
+    {HubScreen::PetLock, absent{"packItemLock"}},
+    {HubScreen::PetDetails, absent{"newXiangQing"}, 1, kOverlay | kUnslotted | kNotCurrent},
+
+    // The other menu, bulletins and offers
+    {HubScreen::OtherMenu, absent{"qita"}, 0, kGuarded},
+    {HubScreen::Settings, absent{"setting"}},
+    {HubScreen::RedeemCode, absent{"duihuanma"}},
+    {HubScreen::Bulletins, absent{"gonggao_main"}, 1, kGuarded},
+    {HubScreen::BulletinText, absent{"BulletinContent"}, 2, kOverlay},
+    {HubScreen::VipPackages, absent{"vipPackage"}},
+    {HubScreen::FirstRecharge, absent{"FristRecharge"}, 0, kClick | kPlain},
+
+    // Battle results
+    {HubScreen::BattleResult, absent{"battleResult"}, 1},
+    {HubScreen::BattleResultPoints, absent{"battleResultPoint"}},
+
+    // Chapters and stages
+    {HubScreen::AdventureChapters, absent{"mx_zhanchang"}, 0, kGuarded},
+    {HubScreen::AdventureStages, absent{"mx_pianzhang"}},
+    {HubScreen::EventChapters, absent{"hd_zhanchang"}, 0, kGuarded},
+    {HubScreen::EventStages, absent{"hd_pianzhang"}},
+    {HubScreen::StageInfo, absent{"GameLevelsInfo"}, 0, kPlain},
+    {HubScreen::MonsterPreview, absent{"MonsterInfoLook"}, 0, kOverlay | kPlain},
+
+    // Reinforcements and teams
+    {HubScreen::Reinforcements, absent{"yuanj_main"}},
+    {HubScreen::StartConfirmation, absent{"yuanj_sure"}},
+    {HubScreen::TeamEditor, absent{"newBuZhen"}},
+    {HubScreen::SlotPicker, absent{"newBianDuiXuanZe"}},
+    {HubScreen::PetActions, absent{"newBianDuiCaoZuo"}},
+
+    // The competition
+    {HubScreen::Competition, absent{"CompetitionMain"}},
+
+    // The pet menu and enhancement
+    {HubScreen::PetMenu, absent{"qh_main"}, 0, kGuarded},
+    {HubScreen::EnhancePicker, absent{"qh_beibao1"}},
+    {HubScreen::Enhancement, absent{"qh_startUp"}},
+    {HubScreen::FeedPicker, absent{"jh_zhuansheng"}},
+    {HubScreen::EnhanceEffect, absent{"qh_effect"}, 1},
+    {HubScreen::EnhanceResult, absent{"qh_attribute"}},
+
+    // Evolution
+    {HubScreen::EvolutionPicker, absent{"jh_package"}},
+    {HubScreen::Evolution, absent{"jh_startup"}},
+    {HubScreen::EvolutionEffect, absent{"jh_effect"}, 1},
+
+    // Summoning
+    {HubScreen::Summon, absent{"ZhaohuanMain"}, 0, kGuarded},
+    {HubScreen::SummonEffect, absent{"zhaohuan_effect"}, 1},
+    {HubScreen::SummonResult, absent{"zhaohuan_result"}},
+    {HubScreen::MiracleExchange, absent{"zhaohuan_qiji"}},
+    {HubScreen::PointSummon, absent{"zhaohuan_pt"}},
+
+    // Materials
+    {HubScreen::Materials, absent{"sucai"}, 1},
+    {HubScreen::MaterialInfo, absent{"StuffInfo"}},
+
+    // The collection book
+    {HubScreen::Collection, absent{"CollectPetPackage"}},
+
+    // Selling
+    {HubScreen::Selling, absent{"cs_main"}},
+
+    // Friends
+    {HubScreen::Social, absent{"shejiao_main"}, 0, kGuarded},
+    {HubScreen::SocialConfirmation, absent{"shejiao_tishi"}, 0, kOverlay},
+    {HubScreen::Friends, absent{"haoyou_main"}},
+    {HubScreen::FriendActions, absent{"haoyou_caozuo"}},
+    {HubScreen::WriteMail, absent{"haoyou_sendMail"}},
+    {HubScreen::FriendRequests, absent{"haoyou_qingqiu"}},
+    {HubScreen::PlayerSearch, absent{"haoyou_sousuo"}},
+    {HubScreen::Invitation, absent{"shejiao_yaoqing"}},
+
+    // Mail
+    {HubScreen::SystemMail, absent{"mailSystem"}},
+    {HubScreen::SystemMailReader, absent{"mailSystemRead"}, 1, kOverlay},
+    {HubScreen::FriendMail, absent{"mailFriend"}},
+    {HubScreen::FriendMailReader, absent{"mailFriendRead"}, 1, kOverlay},
+
+    // Customer service
+    {HubScreen::ServiceChat, absent{"CGmChatCCBRetainer"}, 0, kClick},
+
+    // Sign-in and tasks
+    {HubScreen::Activities, absent{"actionMain"}, 1, kGuarded},
+    {HubScreen::WeekSignIn, absent{"weekSignAward"}, 2, kUnslotted},
+    {HubScreen::MonthSignIn, absent{"monthSignAward"}, 2, kUnslotted | kNotCurrent},
+    {HubScreen::VipRewards, absent{"VIPReward"}},
+
+    // The older reward hub
+    {HubScreen::OlderRewards, absent{"reward_main"}, 0, kGuarded},
+
+    // Achievements and leaderboards
+    {HubScreen::Achievements, absent{"Achievement"}, 0, kClick | kPlain},
+    {HubScreen::StageLeaders, absent{"StageRanking"}, 0, kClick | kPlain},
+    {HubScreen::HitsLeaders, absent{"HitsRanking"}, 0, kPlain},
+    {HubScreen::OtherLeaders, absent{"OtherRanking"}, 0, kPlain},
+    {HubScreen::SpendingLeaders, absent{"CostRanking"}, 0, kPlain},
+
+    // Shops
+    {HubScreen::Shops, absent{"shopMain"}, 0, kGuarded},
+    {HubScreen::CoinShop, absent{"shopMoney"}},
+    {HubScreen::ExperienceShop, absent{"shopExp"}},
+    {HubScreen::EvolutionShop, absent{"shopEvolved"}},
+    {HubScreen::LimitedShop, absent{"shopLimit"}},
+    {HubScreen::TicketShop, absent{"shopTickets"}},
+    {HubScreen::CrystalShop, absent{"shop"}},
+    {HubScreen::MonthCard, absent{"shopVIPMonth"}},
+    {HubScreen::SpecialOffer, absent{"superBuy"}},
+
+    // Limited-time events
+    {HubScreen::Events, absent{"LimitedTimeActivity"}, 0, kGuarded},
+    {HubScreen::SummonEvent, absent{"CallActivity"}, 1, kGuarded},
+    {HubScreen::EggSmashing, absent{"ThrowingEgg"}, 1, kGuarded},
+    {HubScreen::FortuneCat, absent{"PlutusCat"}, 1, kGuarded},
+    {HubScreen::SpendingRankRewards, absent{"CostRankReward"}, 1, kPlain},
+    {HubScreen::RechargeRewards, absent{"CumulativeRecharge"}, 1, kPlain},
+    {HubScreen::DailySpending, absent{"EveryDayPay"}, 1, kPlain},
+    {HubScreen::DailyRecharge, absent{"EveryDayRecharge"}, 1, kPlain},
+};
+
+} // namespace
+
+const ScreenRule& ruleOf(HubScreen kind) {
+    return *std::ranges::find(kRules, kind, &ScreenRule::kind);
+}
