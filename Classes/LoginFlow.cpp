@@ -10,6 +10,7 @@
 #include "loginregister/xuanren.h"
 #include "net/Requests.h"
 #include "widgets/CustomPopTest.h"
+#include "zhujiemian/zhujiemian.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void rememberLogin(const JsonView& data) {
 } // namespace
 
 void enterHub() {
+    zhujiemian::install();
     chatConnect::connectPlayer();
 }
 

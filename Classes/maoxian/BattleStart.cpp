@@ -6,8 +6,7 @@
 #include "net/Requests.h"
 #include "widgets/CustomPopTest.h"
 #include "zhujiemian/zhujiemian.h"
-
-#include <cmath>
+#include "rules/StageRules.h"
 
 namespace {
 
@@ -25,13 +24,13 @@ void lackEnergy_cancel() {
 float LevelMapMgr::getEnergyRate() const {
     for (const AliveFBInfo& event : commonEvents_) {
         if (event.chapterId == chapter_ && event.fbType == AliveFBInfo::EnergyRate)
-            return static_cast<float>(event.fbRate / 100.0);
+            return rateFromPercent(event.fbRate);
     }
     return 1;
 }
 
 int LevelMapMgr::energyCost(const tb_zhanyi_ItemData& stage) const {
-    return static_cast<int>(std::ceil(static_cast<float>(stage.need_energy) * getEnergyRate()));
+    return staminaCost(stage, getEnergyRate());
 }
 
 void LevelMapMgr::showLackOfEnergy() {

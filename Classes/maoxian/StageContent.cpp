@@ -2,6 +2,7 @@
 #include "maoxian/LevelMapMgr.h"
 #include "rules/Kinds.h"
 #include "widgets/Screen.h"
+#include "rules/StageRules.h"
 
 #include <set>
 
@@ -29,7 +30,7 @@ bool isAttribute(int attribute) {
 
 int LevelMapMgr::getBureauByZhanYi(int chapter, int stage) {
     const tb_zhanyi_ItemData* row = gameData().getZhanYi(chapter, stage);
-    return row ? static_cast<int>(std::ranges::count_if(row->mconfig, [](int wave) { return wave > 0; })) : 0;
+    return row ? waveCount(*row) : 0;
 }
 
 std::vector<int> LevelMapMgr::getFBMainMonstIDList(int chapter, int stage) {

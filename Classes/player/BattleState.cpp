@@ -1,6 +1,7 @@
 #include "player/BattleState.h"
 
 #include "CData.h"
+#include "zhujiemian/zhujiemian.h"
 
 namespace {
 
@@ -8,7 +9,11 @@ constexpr int kMaxWaves = 5;
 
 void setStarConditions(int /*chapter*/, int /*stage*/) {}
 
-void dismissReinforcement() {}
+void dismissReinforcement() {
+    // The first battle of all comes before the hub.
+    if (zhujiemian* hub = zhujiemian::existing())
+        hub->clearEmployFriend();
+}
 
 } // namespace
 

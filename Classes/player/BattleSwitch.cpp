@@ -5,6 +5,7 @@
 #include "guide/GuideMgr.h"
 #include "rules/Kinds.h"
 #include "widgets/Screen.h"
+#include "maoxian/LevelMapMgr.h"
 
 namespace {
 
@@ -20,9 +21,17 @@ eng::Node* createBattleLayer() {
     return nullptr;
 }
 
-void reopenStageMap() {}
+void reopenStageMap() {
+    levelMap().send_aliveFB(false);
+}
 
-void requestBattle(int /*chapter*/, int /*stage*/, int /*dungeonType*/) {}
+void requestBattle(int chapter, int stage, int dungeonType) {
+    LevelMapMgr& map = levelMap();
+    map.setSelectZhangJie(chapter);
+    map.setSelectZhanYi(stage);
+    map.setSelectFBType(dungeonType);
+    map.send_battleBegin(true);
+}
 
 /// Stays until the battle's scene has covered the menus, so that they never show for a tick in between.
 class MenuCurtain : public eng::ColorLayer {

@@ -1,12 +1,7 @@
 #include "widgets/CBaseViewArr.h"
 
 #include "CData.h"
-
-namespace {
-
-void saveTeamsAndOpenHome() {}
-
-} // namespace
+#include "zhujiemian/zhujiemian.h"
 
 void CBaseViewArr::bind(eng::Binder& layout) {
     layout.optionalButton("menuitemReturn", this, &CBaseViewArr::onEventReturnClick);
@@ -15,5 +10,6 @@ void CBaseViewArr::bind(eng::Binder& layout) {
 void CBaseViewArr::onEventReturnClick() {
     playClick();
     gameData().openMode = OpenMode::Home;
-    saveTeamsAndOpenHome();
+    hub().send_2307();
+    hub().openzhuangtaiLoad();
 }

@@ -15,6 +15,7 @@
 #include "tests/support/Patience.h"
 #include "updateDown/HttpDownLoad.h"
 #include "widgets/CustomPopTest.h"
+#include "zhujiemian/zhujiemian.h"
 
 #include <unistd.h>
 
@@ -91,6 +92,12 @@ void Game::playAsVeteran() {
     server().setVeteran(true);
     logIn();
     server().setVeteran(false);
+}
+
+void Game::playAtHome() {
+    playAsVeteran();
+    hub().openzhuangtaiLoad();
+    settle();
 }
 
 void Game::playAsNewcomer(const std::string& name) {

@@ -35,6 +35,8 @@ public:
     void launchToLogin();
     /// Logs in to an account that, if it is new, is past the tutorial, and waits until the game has begun.
     void playAsVeteran();
+    /// The same, and goes past the bulletins to the home page.
+    void playAtHome();
     /// Creates a character by touch, and waits until the game has begun.
     void playAsNewcomer(const std::string& name = "Newcomer");
     ///@}
