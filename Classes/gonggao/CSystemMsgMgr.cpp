@@ -16,20 +16,22 @@ std::vector<eng::Label*> piecesOf(const CBseeMsgArr& message) {
     const auto number = [&] { return CSpellNode::createNum(message.parameters[1]); };
     const auto thing = [&] { return CSpellNode::createObj(message.parameters[2]); };
     switch (message.kind) {
-    case CBseeMsgArr::CTempMsg:
-        return {CSpellNode::createNormal(message.parameters[0])};
+    case CBseeMsgArr::CTempMsg: return {CSpellNode::createNormal(message.parameters[0])};
     case CBseeMsgArr::CConsumeMsg:
-        return {words("notice_tip_1"), name(), words("notice_consume_tip_1"), number(), words("notice_consume_tip_2"), thing(), words("notice_tip_2")};
+        return {words("notice_tip_1"),         name(),  words("notice_consume_tip_1"), number(),
+                words("notice_consume_tip_2"), thing(), words("notice_tip_2")};
     case CBseeMsgArr::CVipMsg:
         return {words("notice_tip_0"), name(), words("notice_vip_tip_1"), number(), words("notice_vip_tip_2")};
     case CBseeMsgArr::CDevelopMsg:
-        return {words("notice_tip_1"), name(), words("notice_develop_tip_1"), number(), words("notice_develop_tip_2"), thing(), words("notice_tip_2")};
+        return {words("notice_tip_1"),         name(),  words("notice_develop_tip_1"), number(),
+                words("notice_develop_tip_2"), thing(), words("notice_tip_2")};
     case CBseeMsgArr::CUnlockAchievementMsg:
-        return {words("notice_tip_0"), name(), words("notice_unlockAchiment_tip_1"), CSpellNode::createName(getLanguageDec(message.parameters[1])), words("notice_tip_2")};
-    case CBseeMsgArr::CRechargeMsg:
-        return {words("notice_tip_1"), name(), words("notice_recharge_tip_1")};
+        return {words("notice_tip_0"), name(), words("notice_unlockAchiment_tip_1"),
+                CSpellNode::createName(getLanguageDec(message.parameters[1])), words("notice_tip_2")};
+    case CBseeMsgArr::CRechargeMsg: return {words("notice_tip_1"), name(), words("notice_recharge_tip_1")};
     case CBseeMsgArr::CPlayerLvMsg:
-        return {words("notice_tip_1"), name(), words("notice_playerLv_tip_1"), number(), words("notice_playerLv_tip_2")};
+        return {words("notice_tip_1"), name(), words("notice_playerLv_tip_1"), number(),
+                words("notice_playerLv_tip_2")};
     }
     return {};
 }

@@ -38,7 +38,8 @@ std::vector<MailRef> Mailbox::listOf(const Mails& mails) {
 }
 
 int Mailbox::unreadOf(const Mails& mails) {
-    return static_cast<int>(std::ranges::count_if(mails, [](const auto& entry) { return entry.second->needsAttention(); }));
+    return static_cast<int>(
+        std::ranges::count_if(mails, [](const auto& entry) { return entry.second->needsAttention(); }));
 }
 
 void Mailbox::send_501() {

@@ -4,20 +4,13 @@ namespace {
 
 double sortKey(const haoyou_data& player, int order) {
     switch (order) {
-    case FriendOrder::Attribute:
-        return player.leaderPet->attribute;
-    case FriendOrder::Attack:
-        return player.leaderPet->attack;
-    case FriendOrder::HitPoints:
-        return player.leaderPet->hp;
-    case FriendOrder::Recovery:
-        return player.leaderPet->reply;
-    case FriendOrder::LastLogin:
-        return player.time;
-    case FriendOrder::Race:
-        return player.leaderPet->race;
-    default:
-        return 0;
+    case FriendOrder::Attribute: return player.leaderPet->attribute;
+    case FriendOrder::Attack: return player.leaderPet->attack;
+    case FriendOrder::HitPoints: return player.leaderPet->hp;
+    case FriendOrder::Recovery: return player.leaderPet->reply;
+    case FriendOrder::LastLogin: return player.time;
+    case FriendOrder::Race: return player.leaderPet->race;
+    default: return 0;
     }
 }
 

@@ -52,7 +52,8 @@ const TaskProgress* TaskList::at(int index) const {
 }
 
 int TaskList::claimableCount() const {
-    return static_cast<int>(std::ranges::count_if(progress_, [](const auto& task) { return task.second.isClaimable(); }));
+    return static_cast<int>(
+        std::ranges::count_if(progress_, [](const auto& task) { return task.second.isClaimable(); }));
 }
 
 void TaskList::sort() {

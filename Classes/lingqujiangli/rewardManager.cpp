@@ -80,14 +80,10 @@ int rewardManager::signMonthDays() const {
 
 int rewardManager::getNumByPage(int page) const {
     switch (page) {
-    case SignInPage:
-        return (dayLogin ? 0 : 1) + (monthSign ? 0 : 1);
-    case DailyPage:
-        return getCanTakeDailyNum();
-    case TargetPage:
-        return getCanTakeAimNum();
-    default:
-        return 0;
+    case SignInPage: return (dayLogin ? 0 : 1) + (monthSign ? 0 : 1);
+    case DailyPage: return getCanTakeDailyNum();
+    case TargetPage: return getCanTakeAimNum();
+    default: return 0;
     }
 }
 

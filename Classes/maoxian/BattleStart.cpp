@@ -4,9 +4,9 @@
 #include "guide/Milestones.h"
 #include "maoxian/LevelMapMgr.h"
 #include "net/Requests.h"
+#include "rules/StageRules.h"
 #include "widgets/CustomPopTest.h"
 #include "zhujiemian/zhujiemian.h"
-#include "rules/StageRules.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "CData.h"
 #include "maoxian/LevelMapMgr.h"
 #include "rules/Kinds.h"
-#include "widgets/Screen.h"
 #include "rules/StageRules.h"
+#include "widgets/Screen.h"
 
 #include <set>
 
@@ -58,8 +58,9 @@ void LevelMapMgr::showGameLevelsInfoAni(eng::Vec2 point, eng::Node* parent) {
 }
 
 std::string LevelMapMgr::getAttributesTypeIconName(int attribute) {
-    return isAttribute(attribute) ? formatText("ccbResources/out_ui/attributes_%d.png", kAttributes[attribute - 1].badge)
-                                  : std::string();
+    return isAttribute(attribute)
+               ? formatText("ccbResources/out_ui/attributes_%d.png", kAttributes[attribute - 1].badge)
+               : std::string();
 }
 
 std::string LevelMapMgr::getAttributesTypeName(int attribute) {

@@ -3,9 +3,10 @@
 #include "PlayerMgr.h"
 #include "engine/scene/Director.h"
 #include "guide/GuideMgr.h"
+#include "guide/Milestones.h"
+#include "maoxian/LevelMapMgr.h"
 #include "rules/Kinds.h"
 #include "widgets/Screen.h"
-#include "maoxian/LevelMapMgr.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ constexpr float kFadeSeconds = 0.3F;
 constexpr float kBlackSeconds = 0.1F;
 constexpr int kDemoChapter = 101;
 constexpr int kDemoStage = 10101;
-/// Before this step is done there is no hub, and so no map to come back to.
-constexpr int kDemoPlayedStep = 1003;
 
 eng::Node* createBattleLayer() {
     return nullptr;
@@ -52,7 +51,8 @@ void PlayerMgr::changeBattleScene() {
 
 void PlayerMgr::changeForm() {
     createBattleScene();
-    if (stepDone(kDemoPlayedStep))
+    // Before that there is no hub, and so no map to come back to.
+    if (stepDone(milestone::kDemoBattleWon))
         reopenStageMap();
 }
 

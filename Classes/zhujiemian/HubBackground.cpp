@@ -37,7 +37,8 @@ void HubNavigation::setGameBG(bool home) {
     removeChildByTag(kPictureTag);
     removeChildByTag(kMirrorTag);
     if (home) {
-        addChild(backdrop("ccbResources/out_ui/zhuye.png", {0, 0}, {0, -screenOffset() / 2}), kBackgroundZ, kPictureTag);
+        addChild(backdrop("ccbResources/out_ui/zhuye.png", {0, 0}, {0, -screenOffset() / 2}), kBackgroundZ,
+                 kPictureTag);
     } else {
         // The picture is the left half.
         constexpr const char* kPlain = "ccbResources/out_ui/beijing.png";

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/Message.h"
 #include "engine/core/Callback.h"
+#include "net/Message.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include "CData.h"
-#include "guide/GuideMgr.h"
+#include "engine/input/TouchDispatcher.h"
 #include "server/game/Player.h"
 #include "tests/support/Tour.h"
 #include "zhujiemian/zhujiemian.h"
@@ -15,10 +15,10 @@ TEST_P(TourHome, OfAVeteran) {
     wait(10);
     shot("home");
 
-    eng::touches().began(middleOf(named("lv")));
+    eng::touches().press(middleOf(named("lv")));
     wait(2.5);
     shot("home-tip");
-    eng::touches().ended(middleOf(named("lv")));
+    eng::touches().release(middleOf(named("lv")));
 
     hub().packageFull();
     wait(0.5);
