@@ -1,0 +1,101 @@
+#include "CData.h"
+#include "HostInterface.h"
+#include "beibao/ItemPackage.h"
+#include "bench/Figures.h"
+#include "bench/Stage.h"
+#include "zhujiemian/zhujiemian.h"
+
+namespace bench {
+namespace {
+
+constexpr int kManyPets = 1000;
+constexpr int kFewPets = 20;
+constexpr float kViewHeight = 230;
+constexpr int kSweep = 1400;
+constexpr int kPointsATick = 20;
+
+/// The library with a hub that has no server, and whose pets are put in by hand.
+class BagStage {
+public:
+    BagStage() {
+        JNI_OnLoad({.settings = loadSettings()});
+        hub_ = &hub();
+    }
+
+    void ownPets(int count) {
+        const auto& templates = gameData().getAllTemplatePet();
+        for (int id = hub().petCount() + 1; id <= count; ++id)
+            hub().changePackItem(heroItemData::fromJson(jsonObject({{"chaid", id},
+                                                                    {"tempid", templates[id % templates.size()]->id},
+                                                                    {"level", 1 + id % 9},
+                                                                    {"skilllv", 1},
+                                                                    {"attack", id * 7919 % 3000}})));
+        gameData().packageSize = count;
+    }
+
+    void show(ItemPackage* bag) {
+        stage_.scene().removeAllChildren();
+        stage_.scene().addChild(bag);
+        stage_.frame();
+    }
+
+    /// Scrolls to and fro through the first rows, a frame at a time. The list is cut down to two rows' height, so that
+    /// a small bag can scroll too, and has as many pets in view as a large one.
+    void sweep(ItemPackage* bag) {
+        show(bag);
+        eng::TableView* table = bag->layer()->list()->table();
+        table->setSize({table->width(), kViewHeight});
+        for (int distance = 0; distance < kSweep; distance += kPointsATick) {
+            table->setOffset(table->startOffset() + eng::Vec2(0, std::abs(distance % 600 - 300)));
+            stage_.frame();
+        }
+    }
+
+    void sortBy(const char* order) {
+        stage_.scene().find<eng::Button>("paixu")->activate();
+        stage_.scene().find<eng::Button>(order)->activate();
+        stage_.frame();
+    }
+
+private:
+    // So few pixels that filling them cannot hide what the bag itself costs.
+    std::unique_ptr<eng::Renderer> renderer_ = eng::makeOffscreenRenderer({64, 96});
+    Stage stage_{*renderer_};
+    eng::Ref<zhujiemian> hub_;
+};
+
+void openBag(benchmark::State& state) {
+    BagStage stage;
+    stage.ownPets(kManyPets);
+    const auto open = [&] {
+        stage.show(nullptr);
+        eng::pictures().dropUnused();
+        stage.show(ItemPackage::create());
+    };
+    report("Opening a bag of 1,000 pets", milliseconds(state, open), 16, "ms");
+}
+BENCHMARK(openBag)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+void sortBag(benchmark::State& state) {
+    BagStage stage;
+    stage.ownPets(kManyPets);
+    stage.show(ItemPackage::create());
+    int round = 0;
+    const auto sort = [&] { stage.sortBy(++round % 2 == 0 ? "gongji" : "shuxing"); };
+    report("Sorting a bag of 1,000 pets", milliseconds(state, sort), 16, "ms");
+}
+BENCHMARK(sortBag)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+void scrollBag(benchmark::State& state) {
+    BagStage stage;
+    stage.ownPets(kFewPets);
+    const eng::Ref<ItemPackage> few = ItemPackage::create();
+    stage.ownPets(kManyPets);
+    const eng::Ref<ItemPackage> many = ItemPackage::create();
+    const auto sweep = [&stage](ItemPackage* bag) { return [&stage, bag] { stage.sweep(bag); }; };
+    report("Scrolling a bag of 1,000 pets, to one of 20", ratio(state, sweep(many), sweep(few)), 1.2, "x");
+}
+BENCHMARK(scrollBag)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace bench

@@ -1,0 +1,160 @@
+#include "CData.h"
+#include "PlayerMgr.h"
+#include "help/HelpCnt.h"
+#include "help/HelpIndex.h"
+#include "qita/qita.h"
+#include "tests/support/Tour.h"
+#include "vip/vipPackage.h"
+#include "zhujiemian/zhujiemian.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class Menus : public test::Game {
+protected:
+    void goHome() {
+        playAsVeteran();
+        tap("gonggao_queren");
+    }
+    void open(void (HubNavigation::*opener)()) {
+        hub().setGameBG(false);
+        (hub().*opener)();
+        settle();
+        wait(1);
+    }
+    [[nodiscard]] std::vector<std::string> vipColumn(const char* member) const {
+        std::vector<std::string> column;
+        for (int index = 0; const eng::Node* row = shown<vipPackageLayer>()->list()->rowAt(index); ++index)
+            column.push_back(row->find<eng::Label>(member)->text());
+        return column;
+    }
+    void tapVipRow(int index) { tap(shown<vipPackageLayer>()->list()->rowAt(index)); }
+};
+
+using TourMenus = test::Tour<Menus>;
+INSTANTIATE_TOUR(TourMenus);
+
+TEST_P(TourMenus, SettingsAndGiftCodes) {
+    goHome();
+    open(&HubNavigation::openQita);
+    wait(5);
+    shot("other-menu");
+
+    tapText("Settings");
+    const std::string music = audio.music;
+    tap("yinyue_off");
+    EXPECT_EQ(audio.music, "");
+    wait(6);
+    shot("settings");
+    tap("yinyue_on");
+    EXPECT_EQ(audio.music, music);
+    tap("yinxiao_off");
+    audio.effects.clear();
+    tap("yinxiao_on");
+    EXPECT_TRUE(audio.effects.empty());
+    EXPECT_TRUE(PlayerMgr::GetInstance()->getOnSoundEffect());
+    tap("fanhui");
+
+    wait(1);
+    tapText("Gift Code");
+    const int crystals = gameData().playerRecord.gold;
+    typeInto("codeBox", "WELCOME");
+    wait(6);
+    shot("gift-code");
+    tap("star");
+    settle();
+    EXPECT_THAT(boxText(), ::testing::AllOf(HasSubstr("5000"), HasSubstr("100"), HasSubstr("400")));
+    EXPECT_EQ(gameData().playerRecord.gold, crystals + 100);
+    shot("gift-code-redeemed");
+    tap("sure1");
+    tap("star");
+    waitForBox("server_codeUsed");
+    tap("sure1");
+    tap("fanhui");
+    tap("menuitemReturn");
+    EXPECT_TRUE(hub().isOpen(HubScreen::Home));
+}
+
+TEST_P(TourMenus, Help) {
+    goHome();
+    tap("helpClick");
+    shot("help");
+    tapText("How to play");
+    EXPECT_THAT(textOf("label_doc"), HasSubstr("billiards"));
+    shot("help-page");
+    tap("sureBtn");
+    ASSERT_TRUE(shown<HelpCntgLayer>()) << "the index must not react under a page";
+    tap("button_1");
+    EXPECT_FALSE(shown<HelpCntgLayer>());
+    tap("sureBtn");
+    EXPECT_FALSE(shown<HelpIndex>());
+    EXPECT_TRUE(hub().isOpen(HubScreen::Home));
+}
+
+TEST_P(TourMenus, VipOffers) {
+    goHome();
+    open(&HubNavigation::openVIPPackage);
+    wait(5);
+    shot("vip-packages");
+    const int coins = gameData().playerRecord.coin;
+    tapVipRow(1);
+    shot("vip-package-claim");
+    tap("sure1");
+    settle();
+    EXPECT_EQ(gameData().playerRecord.coin, coins + 10'000);
+    EXPECT_EQ(vipColumn("label_level").at(1), "3");
+
+    open(&HubNavigation::openFristRecharge);
+    shot("first-recharge");
+    tap("closeForm");
+    EXPECT_TRUE(hub().isOpen(HubScreen::Home));
+}
+
+TEST_F(Menus, OnlySomeAccountsMayRedeemCodes) {
+    goHome();
+    gameData().playerRecord.codePack = false;
+    open(&HubNavigation::openQita);
+    EXPECT_EQ(shown<qitaLayer>()->list()->table()->cellCount(), 4);
+    EXPECT_FALSE(sees("Gift Code"));
+}
+
+TEST_F(Menus, ACodeIsSentAsTypedUnlessItIsEmpty) {
+    goHome();
+    open(&HubNavigation::openDuihuanma);
+    tap("star");
+    waitForBox("exchangeCode");
+    tap("sure1");
+    typeInto("codeBox", " abcdefghijklmnop");
+    tap("star");
+    settle();
+    ASSERT_EQ(requests(cmd::kRedeemCode).size(), 1U);
+    EXPECT_EQ(lastRequest(cmd::kRedeemCode)["code"].asString(), " abcdefghijk");
+}
+
+TEST_F(Menus, VipLevelsAreListedUntilTheyAreClaimed) {
+    goHome();
+    push(cmd::kVipInfo, R"({"result": true, "data": {"level": 3, "gold": 1500, "reward": [2]}})");
+    prepareReply(cmd::kVipInfo, "not JSON");
+    open(&HubNavigation::openVIPPackage);
+    EXPECT_THAT(vipColumn("label_level"), ElementsAre("2", "4", "5", "6", "7"));
+    EXPECT_THAT(vipColumn("label_good"), ElementsAre("--", "--", "1500", "3500", "6500"));
+    EXPECT_EQ(countPictures("zhaohuan_shengyu.png"), 1);
+
+    tapVipRow(2);
+    EXPECT_THAT(boxText(), ::testing::StartsWith(doChinese("vipPackageNeedGold", 1500)));
+    tap("sure1");
+    settle();
+    EXPECT_TRUE(requests(cmd::kBuyVipPackage).empty());
+}
+
+TEST_F(Menus, TheVipListNeedsNoDataToOpen) {
+    goHome();
+    gameData().setVipInfo({});
+    prepareReply(cmd::kVipInfo, R"({"result": false})");
+    open(&HubNavigation::openVIPPackage);
+    EXPECT_EQ(vipColumn("label_level").front(), "1");
+}
+
+} // namespace
