@@ -1,4 +1,5 @@
 #include "CData.h"
+#include "HostInterface.h"
 #include "beibao/ItemPackage.h"
 #include "beibao/packItemLock.h"
 #include "buzhen/newXiangQing.h"
