@@ -4,8 +4,18 @@
 #include "zhujiemian/zhuangtaiLoad.h"
 
 // The bag and the pet details
+#include "beibao/ItemPackage.h"
+#include "beibao/packItemLock.h"
+#include "buzhen/newXiangQing.h"
 
 // The other menu, bulletins and offers
+#include "gonggao/BulletinContent.h"
+#include "gonggao/gonggao_main.h"
+#include "qita/duihuanma.h"
+#include "qita/qita.h"
+#include "setting/setting.h"
+#include "vip/FristRecharge.h"
+#include "vip/vipPackage.h"
 
 // Battle results
 
@@ -60,18 +70,18 @@ const ScreenRule kRules[] = {
     {HubScreen::Home, make<zhuangtaiLoad>, 0, kGuarded},
 
     // The bag and the pet details
-    {HubScreen::Bag, absent{"ItemPackage"}},
-    {HubScreen::PetLock, absent{"packItemLock"}},
-    {HubScreen::PetDetails, absent{"newXiangQing"}, 1, kOverlay | kUnslotted | kNotCurrent},
+    {HubScreen::Bag, make<ItemPackage>},
+    {HubScreen::PetLock, make<packItemLock>},
+    {HubScreen::PetDetails, make<newXiangQing>, 1, kOverlay | kUnslotted | kNotCurrent},
 
     // The other menu, bulletins and offers
-    {HubScreen::OtherMenu, absent{"qita"}, 0, kGuarded},
-    {HubScreen::Settings, absent{"setting"}},
-    {HubScreen::RedeemCode, absent{"duihuanma"}},
-    {HubScreen::Bulletins, absent{"gonggao_main"}, 1, kGuarded},
-    {HubScreen::BulletinText, absent{"BulletinContent"}, 2, kOverlay},
-    {HubScreen::VipPackages, absent{"vipPackage"}},
-    {HubScreen::FirstRecharge, absent{"FristRecharge"}, 0, kClick | kPlain},
+    {HubScreen::OtherMenu, make<qita>, 0, kGuarded},
+    {HubScreen::Settings, make<setting>},
+    {HubScreen::RedeemCode, make<duihuanma>},
+    {HubScreen::Bulletins, make<gonggao_main>, 1, kGuarded},
+    {HubScreen::BulletinText, make<BulletinContent>, 2, kOverlay},
+    {HubScreen::VipPackages, make<vipPackage>},
+    {HubScreen::FirstRecharge, make<FristRecharge>, 0, kClick | kPlain},
 
     // Battle results
     {HubScreen::BattleResult, absent{"battleResult"}, 1},

@@ -4,8 +4,10 @@
 #include "chat/chatDataManager.h"
 #include "engine/core/Notifications.h"
 #include "engine/effects/Particles.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Preferences.h"
 #include "haoyou/shejiaoManager.h"
+#include "help/HelpIndex.h"
 #include "lingqujiangli/rewardManager.h"
 #include "maoxian/LevelMapMgr.h"
 #include "widgets/CountBadge.h"
@@ -185,4 +187,6 @@ void zhuangtaiLoadLayer::playerPK() {
 
 void zhuangtaiLoadLayer::openGameHelp() {
     playClick();
+    hub().removeChild1();
+    eng::director().runningScene()->addChild(HelpIndex::create());
 }

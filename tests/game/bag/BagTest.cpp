@@ -13,8 +13,7 @@ namespace {
 class Bag : public test::Game {
 protected:
     void openBag() {
-        playAsVeteran();
-        tap("gonggao_queren");
+        playAtHome();
         hub().setGameBG(false);
         hub().openPackage();
         step();

@@ -14,10 +14,6 @@ using ::testing::HasSubstr;
 
 class Menus : public test::Game {
 protected:
-    void goHome() {
-        playAsVeteran();
-        tap("gonggao_queren");
-    }
     void open(void (HubNavigation::*opener)()) {
         hub().setGameBG(false);
         (hub().*opener)();
@@ -37,7 +33,7 @@ using TourMenus = test::Tour<Menus>;
 INSTANTIATE_TOUR(TourMenus);
 
 TEST_P(TourMenus, SettingsAndGiftCodes) {
-    goHome();
+    playAtHome();
     open(&HubNavigation::openQita);
     wait(5);
     shot("other-menu");
@@ -78,7 +74,7 @@ TEST_P(TourMenus, SettingsAndGiftCodes) {
 }
 
 TEST_P(TourMenus, Help) {
-    goHome();
+    playAtHome();
     tap("helpClick");
     shot("help");
     tapText("How to play");
@@ -94,7 +90,7 @@ TEST_P(TourMenus, Help) {
 }
 
 TEST_P(TourMenus, VipOffers) {
-    goHome();
+    playAtHome();
     open(&HubNavigation::openVIPPackage);
     wait(5);
     shot("vip-packages");
@@ -113,7 +109,7 @@ TEST_P(TourMenus, VipOffers) {
 }
 
 TEST_F(Menus, OnlySomeAccountsMayRedeemCodes) {
-    goHome();
+    playAtHome();
     gameData().playerRecord.codePack = false;
     open(&HubNavigation::openQita);
     EXPECT_EQ(shown<qitaLayer>()->list()->table()->cellCount(), 4);
@@ -121,7 +117,7 @@ TEST_F(Menus, OnlySomeAccountsMayRedeemCodes) {
 }
 
 TEST_F(Menus, ACodeIsSentAsTypedUnlessItIsEmpty) {
-    goHome();
+    playAtHome();
     open(&HubNavigation::openDuihuanma);
     tap("star");
     waitForBox("exchangeCode");
@@ -134,7 +130,7 @@ TEST_F(Menus, ACodeIsSentAsTypedUnlessItIsEmpty) {
 }
 
 TEST_F(Menus, VipLevelsAreListedUntilTheyAreClaimed) {
-    goHome();
+    playAtHome();
     push(cmd::kVipInfo, R"({"result": true, "data": {"level": 3, "gold": 1500, "reward": [2]}})");
     prepareReply(cmd::kVipInfo, "not JSON");
     open(&HubNavigation::openVIPPackage);
@@ -150,7 +146,7 @@ TEST_F(Menus, VipLevelsAreListedUntilTheyAreClaimed) {
 }
 
 TEST_F(Menus, TheVipListNeedsNoDataToOpen) {
-    goHome();
+    playAtHome();
     gameData().setVipInfo({});
     prepareReply(cmd::kVipInfo, R"({"result": false})");
     open(&HubNavigation::openVIPPackage);
