@@ -20,7 +20,9 @@ protected:
     }
     [[nodiscard]] ItemPackageLayer* bag() const { return shown<ItemPackageLayer>(); }
     [[nodiscard]] eng::Vec2 cell(int index) const { return middleOf(bag()->cellAt(index)); }
-    [[nodiscard]] heroItemData* petIn(int index) const { return bag()->cellAt(index)->find<heroItem>("item_01")->pet(); }
+    [[nodiscard]] heroItemData* petIn(int index) const {
+        return bag()->cellAt(index)->find<heroItem>("item_01")->pet();
+    }
     [[nodiscard]] int rows() const { return bag()->list()->table()->cellCount(); }
     void showDetails(const PetRef& pet) {
         hub().openXiangQing(pet);
@@ -151,14 +153,14 @@ TEST_F(Bag, TheLockCardSendsOneRequest) {
     pet->level = pet->maxLevel;
     pet->activeSkill = {};
     tapAt(cell(1));
-    EXPECT_EQ(textOf("lv"), "MAX");
+    EXPECT_EQ(shown<packItemLockLayer>()->find<eng::Label>("lv")->text(), "MAX");
     EXPECT_EQ(textOf("skillDec"), getConfigOfchinese("skillDecEmpty"));
     EXPECT_EQ(countPictures("xuanzhe_xing.png"), pet->star);
     EXPECT_EQ(countPictures("xuanzhe_xing02.png"), pet->maxStar - pet->star);
 
     swallow(cmd::kLockPet);
-    tap("jiasuo");
-    tap("jiasuo");
+    tap(pet->locked ? "jiesuo" : "jiasuo");
+    tap(pet->locked ? "jiesuo" : "jiasuo");
     step(10);
     EXPECT_EQ(requests(cmd::kLockPet).size(), 1U);
     EXPECT_EQ(lastRequest(cmd::kLockPet)["petId"].asInt(), pet->chaid);
