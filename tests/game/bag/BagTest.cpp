@@ -44,17 +44,20 @@ TEST_P(TourBag, SortingLockingAndLooking) {
     wait(6);
     shot("bag");
     tap("paixu");
+    wait(1);
     shot("bag-sort");
     tap("gongji");
     EXPECT_EQ(textOf("paixuguizhe"), "Attack");
     EXPECT_GT(petIn(0)->attack, petIn(9)->attack);
     drag(cell(17), cell(2));
+    wait(1);
     shot("bag-scrolled");
 
     bag()->list()->reload();
     const PetRef pet = petIn(6);
     tapAt(cell(6));
     EXPECT_EQ(textOf("name"), pet->name);
+    wait(1);
     shot("bag-lock");
     tap("xiangqing");
     wait(0.5);

@@ -18,7 +18,7 @@ INSTANTIATE_TOUR(TourBulletins);
 TEST_P(TourBulletins, Reading) {
     playAsVeteran();
     shot("bulletins");
-    tapText("Welcome, tamer!");
+    tapText("Tips for tamers");
     EXPECT_FALSE(named("button_1"));
     shot("bulletin-text");
     tap("button_2");
@@ -26,6 +26,7 @@ TEST_P(TourBulletins, Reading) {
 
     shown<gonggaoLayer>()->list()->scrollToRow(9);
     tapText("VIP packages");
+    wait(1);
     shot("bulletin-offer");
     tap("button_1");
     EXPECT_TRUE(hub().isOpen(HubScreen::VipPackages));
