@@ -38,6 +38,12 @@ protected:
 
     static std::filesystem::path pack() { return test::packFolder() / "Default"; }
     static void expectFile(const std::string& name) { EXPECT_TRUE(std::filesystem::exists(pack() / name)) << name; }
+    /// "0" names nothing.
+    static void expectLayout(const std::string& folder, const std::string& name, const char* timeline = "normal_01") {
+        const std::string file = fmt::format("ccb/{}/{}.ccbi", folder, name);
+        EXPECT_TRUE(name == "0" || jsonOf(pack() / file)["timelines"].has(timeline)) << file << ": " << timeline;
+    }
+    void expectFrame(const std::string& name) const { EXPECT_TRUE(frames_.has(name)) << name; }
     void expectShape(const std::string& name) const { EXPECT_TRUE(shapes_.has(name)) << name; }
     void expectText(const std::string& title) const { EXPECT_NE(texts_.getLanguageDec(title), title); }
 
@@ -112,6 +118,7 @@ protected:
     const Tables tables_{read_};
     const Texts texts_{read_, "English"};
     const JsonView shapes_ = jsonOf(pack() / "asset_p_d_001.plist");
+    const JsonView frames_ = jsonOf(pack() / "ccbResources/item/item_01.plist")["frames"];
 };
 
 TEST_F(BattleTables, StagesNameChaptersConditionsAndRewardsThatExist) {
@@ -194,7 +201,6 @@ TEST_F(BattleTables, UnitsKeepClearOfEachOtherTheWallsTheBallAndTheProps) {
 }
 
 TEST_F(BattleTables, PetsResolveAndBringEveryKindOfSkill) {
-    const JsonView frames = jsonOf(pack() / "ccbResources/item/item_01.plist")["frames"];
     std::set<int> actives;
     std::set<int> buffs;
     std::set<int> traits;
@@ -222,7 +228,7 @@ TEST_F(BattleTables, PetsResolveAndBringEveryKindOfSkill) {
             actives.insert(skill->type);
             for (const int id : skill->buffId) {
                 if (const auto* buff = tables_.getConfigOfskillBuff(id)) {
-                    EXPECT_TRUE(frames.has(buff->icon)) << buff->icon;
+                    expectFrame(buff->icon);
                     buffs.insert(buff->type);
                 } else {
                     EXPECT_EQ(id, 0);
@@ -248,6 +254,38 @@ TEST_F(BattleTables, PropsResolveForEveryAttribute) {
             EXPECT_TRUE(tables_.getConfigOfTb_specialSkill(row.skillId + 10000 * attribute)) << row.id;
     }
     EXPECT_THAT(effects, IsSupersetOf({1, 2, 3, 4, 5, 6, 12, 27, 28}));
+}
+
+TEST_F(BattleTables, RowsNamePicturesAndLayoutsThatExist) {
+    for (const JsonView& row : tables_.tableRows("tb_map"))
+        expectFile("ccbResources/bg/" + row["map_resources"].asString() + ".png");
+    for (const JsonView& row : tables_.tableRows("tb_obstacle"))
+        expectFile("ccbResources/obstacle/" + row["icon"].asString() + ".png");
+    for (const auto& row : tables_.getbuffItemList()) {
+        expectLayout("prop/ver01", row.ccbiPath);
+        expectLayout("prop/ver01", row.ccbiPath, "normal_02");
+        if (row.buffType == 1)
+            expectLayout("prop/ver01", row.ccbiPath, "appear");
+    }
+
+    // Skills that fire bullets name a frame where the others name a layout.
+    const auto expectEffect = [this](const JsonView& name, bool firesBullets) {
+        firesBullets ? expectFrame(name.asString() + ".png") : expectLayout("skill", name.asString());
+    };
+    for (const JsonView& row : tables_.tableRows("tb_specialSkill_config"))
+        expectEffect(row["effectName"], row["skillType"].asInt() == 4);
+    for (const JsonView& row : tables_.tableRows("tb_monsterSkill")) {
+        expectEffect(row["ccbiPath"], row["skillType"].asInt() == 6);
+        if (const std::string warning = row["warnIcon"].asString(); warning != "0")
+            expectFile("ccbResources/warning/" + warning + ".png");
+    }
+    for (const JsonView& row : tables_.tableRows("tb_skill")) {
+        const std::string layout = row["ccbiPath"].asString();
+        if (row["target"].asInt() == 1)
+            expectLayout("effect", layout, "buff");
+        else
+            expectLayout(row["type"].asInt() == 9 ? "effect" : "skill", layout);
+    }
 }
 
 } // namespace

@@ -134,6 +134,15 @@ TEST_F(Pack, ExpandsStylesPiecesAndRepeats) {
         {"member": "slot2", "tag": 2, "at": [10.5, 0.5]}]})"));
 }
 
+TEST_F(Pack, BuildsEachLayoutOfAFamilyIntoItsFolder) {
+    source("layouts/pieces/spark.json", R"({"spark": {"params": {"tint": ""}, "color": "${{tint}}"}})");
+    source("layouts/skill/sparks.family.json",
+           R"({"bright": {"piece": "spark", "tint": "gold"}, "dim": {"piece": "spark", "tint": "ink"}})");
+    ASSERT_THAT(build().errors, IsEmpty());
+    EXPECT_EQ(parseJson(built("ccb/skill/bright.ccbi")), parseJson(R"({"color": "#ffc800"})"));
+    EXPECT_EQ(parseJson(built("ccb/skill/dim.ccbi")), parseJson(R"({"color": "#202040"})"));
+}
+
 TEST_F(Pack, GathersTextsInEveryLanguage) {
     source("tables/pets.json", R"([{"id": 9, "name": {"text": "Emberling"}}])");
     source("texts/a.json",
