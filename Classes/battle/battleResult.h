@@ -10,9 +10,9 @@ public:
     void setBattleLayer(Fire* battle, int curStar, int star);
 
 private:
+    void onExit() override;
     void revealNextPet();
     void placePet();
-    void finishPets();
     void revealNextItem();
 
     eng::Weak<eng::Node> newPet_;

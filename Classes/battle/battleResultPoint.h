@@ -4,6 +4,7 @@
 #include "widgets/Screen.h"
 #include "widgets/heroItemData.h"
 
+class JsonView;
 class Reply;
 
 class battleResultPointLayer : public eng::Layer {
@@ -19,18 +20,18 @@ public:
     void onTouchCancelled(const eng::Touch& /*touch*/) override { press_.moved(); }
 
 private:
-    void onEnterFinished() override;
+    void showOwner(const JsonView& owner);
     void showChoice(bool isFriend);
+    void showPetDetails();
     void requestFriend(eng::Button* button);
     void rec_10023(const Reply& reply);
-    void decline();
+    void dismiss();
     void closeForm();
 
     eng::Ref<eng::Label> name_, level_, lastLogin_, points_, prompt_;
     eng::Ref<eng::Label> requestCaption_, confirmCaption_, declineCaption_;
     eng::Ref<eng::Button> request_, confirm_, decline_;
     eng::Ref<eng::Node> iconPlace_;
-    /// The pet that was lent; null when no points were earned, and there is nothing to show.
     eng::Ref<heroItemData> pet_;
     PressGesture press_{this};
 };

@@ -1,13 +1,12 @@
 #include "player/BattleState.h"
 
 #include "CData.h"
+#include "RatingStar/BattleRatingStarMgr.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace {
 
 constexpr int kMaxWaves = 5;
-
-void setStarConditions(int /*chapter*/, int /*stage*/) {}
 
 void dismissReinforcement() {
     // The first battle of all comes before the hub.
@@ -29,7 +28,7 @@ void BattleState::setBattleData(const JsonView& data, int chapter, int stage, in
                                                   drop["money"].asInt()});
         }
     }
-    setStarConditions(chapter, stage);
+    BattleRatingStarMgr::GetInstance()->setStarsCondition(chapter, stage);
 }
 
 void BattleState::clearBattleData() {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+int starCount(const std::array<int, 3>& flags) {
+    return static_cast<int>(std::count(flags.begin(), flags.end(), 1));
+}
+
 float rateFromPercent(int percent) {
     return static_cast<float>(percent / 100.0);
 }

@@ -8,6 +8,8 @@ public:
 
     void bind(eng::Binder& layout) override;
     void onLoaded() override;
+    /// Only a layout that turns touches on can be tapped away.
+    bool onTouchBegan(const eng::Touch& touch) override;
 
 private:
     eng::Ref<eng::Sprite> figure_, ball_;
