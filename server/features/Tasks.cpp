@@ -1,0 +1,127 @@
+// The daily tasks and the targets: what they count, and their rewards.
+
+#include "rules/Tasks.h"
+
+#include "server/game/Feature.h"
+
+namespace server {
+namespace {
+
+struct Progress {
+    std::map<int, int> counts; ///< by TaskKind
+    std::set<int> claimed;     ///< task ids
+    STORED_FIELDS(counts, claimed)
+};
+
+struct Tasks {
+    static constexpr const char* kSection = "tasks";
+    int day = 0; ///< that of `daily`
+    Progress daily, targets;
+    STORED_FIELDS(day, daily, targets)
+};
+
+struct Family {
+    const char* table;
+    int progressCommand;
+    Progress Tasks::*progress;
+};
+constexpr Family kDaily{kDailyTaskTable, cmd::kDailyTaskProgress, &Tasks::daily};
+constexpr Family kTargets{kTargetTaskTable, cmd::kTargetTaskProgress, &Tasks::targets};
+
+Progress& progressOf(Player& me, const Family& family) {
+    auto& tasks = me.section<Tasks>();
+    if (std::exchange(tasks.day, me.world.today()) != me.world.today())
+        tasks.daily = {};
+    return tasks.*family.progress;
+}
+
+int countOf(Player& me, const Family& family, int kind) {
+    if (kind == TaskKind::PlayerLevel)
+        return me.level;
+    if (kind == TaskKind::PetsCollected)
+        return static_cast<int>(me.collection.size());
+    const std::map<int, int>& counts = progressOf(me, family).counts;
+    return counts.contains(kind) ? counts.at(kind) : 0;
+}
+
+void pushCount(Player& me, const Family& family, int kind, int count) {
+    me.push(family.progressCommand, jsonObject({{"taskType", kind}, {"tagCount", count}}));
+}
+
+void advance(Player& me, int kind, int amount = 1) {
+    for (const Family& family : {kDaily, kTargets})
+        pushCount(me, family, kind, progressOf(me, family).counts[kind] += amount);
+}
+
+/// The protocol groups the tasks by their kind.
+Json::Value listTasks(Player& me, const Family& family) {
+    std::map<int, Json::Value> groups;
+    for (const auto& [id, task] : loadTasks(me.tables.packReader(), family.table)) {
+        groups[task.type].append(jsonObject({{"taskID", id},
+                                             {"tagCount", countOf(me, family, task.type)},
+                                             {"canRecReward", progressOf(me, family).claimed.contains(id)}}));
+    }
+    return ok({{"data", jsonArray(groups, [](const auto& group) { return group.second; })}});
+}
+
+Reward rewardOf(const TaskRow& task) {
+    Reward reward{.stamina = task.power, .coins = task.gold, .crystals = task.dia, .points = task.friendPoints};
+    if (task.pet != 0)
+        reward.pets.assign(std::max(task.petnum, 0), task.pet);
+    if (task.material != 0)
+        reward.materials[task.material] = task.materialnum;
+    if (task.ticket != 0)
+        reward.tickets[task.ticket] = task.ticketnum;
+    return reward;
+}
+
+Json::Value claimTask(Player& me, const Family& family, int id) {
+    const std::map<int, TaskRow> tasks = loadTasks(me.tables.packReader(), family.table);
+    require(tasks.contains(id) && countOf(me, family, tasks.at(id).type) >= tasks.at(id).data);
+    require(progressOf(me, family).claimed.insert(id).second, kAlreadyClaimed);
+    me.grant(rewardOf(tasks.at(id)));
+    return ok({{"taskID", id}});
+}
+
+void countFriends(Player& me, const event::FriendAdded& added) {
+    int& most = progressOf(me, kTargets).counts[TaskKind::Friends];
+    most = std::max(most, added.friendCount);
+    pushCount(me, kTargets, TaskKind::Friends, most);
+}
+
+/// The collection takes in a new template only when the transaction ends.
+void countCollection(Player& me, const event::PetGained& gained) {
+    if (me.collection.contains(gained.templateId))
+        return;
+    std::set<int> templates = me.collection;
+    for (const auto& [id, pet] : me.pets)
+        templates.insert(pet.templateId);
+    pushCount(me, kTargets, TaskKind::PetsCollected, static_cast<int>(templates.size()));
+}
+
+const Feature kFeature([](Registry& on) {
+    on.command(cmd::kDailyTasks, [](Player& me, const JsonView&) { return listTasks(me, kDaily); });
+    on.command(cmd::kTargetTasks, [](Player& me, const JsonView&) { return listTasks(me, kTargets); });
+    on.command(cmd::kClaimDailyTask,
+               [](Player& me, const JsonView& request) { return claimTask(me, kDaily, request["taskID"].asInt()); });
+    on.command(cmd::kClaimTargetTask,
+               [](Player& me, const JsonView& request) { return claimTask(me, kTargets, request["taskID"].asInt()); });
+
+    on.event<event::BattleWon>([](Player& me, auto won) {
+        advance(me, won.dungeonType == DungeonType::Adventure ? TaskKind::AdventureWins : TaskKind::EventWins);
+    });
+    on.event<event::PetEnhanced>([](Player& me, auto) { advance(me, TaskKind::Enhancements); });
+    on.event<event::PetEvolved>([](Player& me, auto) { advance(me, TaskKind::Evolutions); });
+    on.event<event::PetsDrawn>(
+        [](Player& me, auto drawn) { advance(me, TaskKind::Summons, static_cast<int>(drawn.petIds.size())); });
+    on.event<event::PetsSold>([](Player& me, auto sold) { advance(me, TaskKind::PetsSold, sold.count); });
+    on.event<event::ReinforcementHired>([](Player& me, auto) { advance(me, TaskKind::Reinforcements); });
+    on.event<event::StaminaBought>([](Player& me, auto) { advance(me, TaskKind::StaminaPurchases); });
+    on.event<event::LevelReached>(
+        [](Player& me, auto reached) { pushCount(me, kTargets, TaskKind::PlayerLevel, reached.level); });
+    on.event<event::FriendAdded>(countFriends);
+    on.event<event::PetGained>(countCollection);
+});
+
+} // namespace
+} // namespace server
