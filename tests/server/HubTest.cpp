@@ -27,7 +27,9 @@ TEST_F(Hub, ChangesArePushedAndNothingElse) {
 
     std::vector<int> ids;
     edit(client, [&](Player& me) { ids = me.grant({.coins = 5, .pets = {48, 48, 1}, .materials = {{3, 2}}}); });
-    EXPECT_THAT(client.pushedCommands(), ElementsAre(cmd::kPetsChanged, cmd::kMaterials, cmd::kPlayerInfo));
+    std::vector<int> pushed = client.pushedCommands();
+    std::erase(pushed, cmd::kTargetTaskProgress); // the collection has grown
+    EXPECT_THAT(pushed, ElementsAre(cmd::kPetsChanged, cmd::kMaterials, cmd::kPlayerInfo));
     std::vector<int> isNew;
     for (const JsonView pet : client.pushed(cmd::kPetsChanged)["change"])
         isNew.push_back(pet["newCollect"].asInt());

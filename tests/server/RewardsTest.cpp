@@ -10,7 +10,7 @@ constexpr int kWinOneStage = 1;
 
 TEST_F(Tasks, ADailyOneIsPaidOnceWhenFinishedAndStartsAfreshEachDay) {
     auto& client = veteran();
-    const auto claim = [&] { return client.refusal(cmd::kClaimDailyTask, {{"taskID", kWinOneStage}}); };
+    const auto claim = [&] { return client.refusal(cmd::kClaimDailyTask, jsonObject({{"taskID", kWinOneStage}})); };
     EXPECT_EQ(claim(), server::kBadRequest);
 
     edit(client, [](server::Player& me) { me.emit(server::event::BattleWon{.dungeonType = DungeonType::Adventure}); });
