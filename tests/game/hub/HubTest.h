@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CData.h"
+#include "server/game/Player.h"
+#include "tests/support/Game.h"
+#include "zhujiemian/zhujiemian.h"
+
+namespace test {
+
+/// A veteran on the home page, who has asked nothing yet.
+class AtHome : public Game {
+protected:
+    AtHome() {
+        playAtHome();
+        forgetRequests();
+    }
+
+    /// Builds the home page anew.
+    void comeHome() {
+        hub().removeChild1();
+        hub().openzhuangtaiLoad();
+        settle();
+    }
+
+    /// Pushes the player's record with some of its members changed.
+    void pushPlayer(std::initializer_list<std::pair<const char*, Json::Value>> changes);
+
+    void answerBox(const std::string& captionKey) {
+        tapText(getConfigOfchinese(captionKey));
+        settle();
+    }
+};
+
+} // namespace test

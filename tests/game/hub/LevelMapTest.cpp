@@ -1,0 +1,121 @@
+#include "guide/GuideMgr.h"
+#include "maoxian/LevelMapMgr.h"
+#include "tests/game/hub/HubTest.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+using StageProgressing = test::GameStage;
+
+class LevelMap : public test::AtHome {
+protected:
+    LevelMap() {
+        levelMap().setSelectZhangJie(102);
+        levelMap().setSelectZhanYi(10201); // costs 5
+        levelMap().setSelectFBType(DungeonType::Adventure);
+    }
+};
+
+TEST_F(StageProgressing, ListsShowWhatIsPassedAndOneMore) {
+    LevelMapMgr& map = levelMap();
+    EXPECT_EQ(map.getZhangJieShowCount(), 1);
+    EXPECT_EQ(map.getZhanYiShowCount(101), 1);
+
+    map.setBattleResultJson({}, 101, 10104, DungeonType::Adventure);
+    map.setBattleResultJson({}, 101, 10101, DungeonType::Adventure);
+    map.setBattleResultJson({}, 301, 30101, DungeonType::TicketEvent);
+    EXPECT_TRUE(map.getIsPassByZhanYi(101, 10104));
+    EXPECT_FALSE(map.getIsPassByZhangJie(101));
+    EXPECT_EQ(map.getZhanYiShowCount(101), 5);
+
+    map.setBattleResultJson({}, 101, 10105, DungeonType::Adventure);
+    EXPECT_EQ(map.getZhangJieShowCount(), 2);
+    EXPECT_FALSE(map.getIsPassByZhangJie(7));
+    EXPECT_EQ(map.getZhanYiShowCount(7), 0);
+}
+
+TEST_F(StageProgressing, AStarRewardWaitsForThreeStarsUntilClaimed) {
+    LevelMapMgr& map = levelMap();
+    const std::pair<std::vector<int>, bool> cases[] = {
+        {{1, 1, 1, 0}, true}, {{1, 1, 1, 1}, false}, {{1, 0, 1, 0}, false}, {{1, 1, 1}, true}, {{1}, false}};
+    for (const auto& [values, waits] : cases) {
+        map.setFBPassStar(101, 10101, values);
+        EXPECT_EQ(map.getCanRecFBPassStarReward(101, 10101), waits);
+    }
+    EXPECT_THAT(map.getFBPassStar(101, 10101), ElementsAre(1, 0, 0));
+
+    map.setAliveFBPassJsonData(
+        parseJson(R"([{"fb_id": 201, "passId": [{}, {"id": 20101, "star_conditions": [1, 1, 1], "rewardRec": 0}]}])"));
+    EXPECT_TRUE(map.getCanRecAliveStarReward(201, 20101));
+    map.setAliveStar(201, 20101, {1, 1, 1});
+    map.setAliveStar(201, 20102, {1, 1, 1});
+    EXPECT_FALSE(map.getCanRecAliveStarReward(201, 20101));
+    EXPECT_FALSE(map.getAliveIsPassByZhanYi(201, 20102));
+    EXPECT_FALSE(map.getAliveIsPassByZhanYi(201, 0));
+}
+
+TEST_F(StageProgressing, TheSparkleFindsItsFrames) {
+    LevelMapMgr::showGameLevelsInfoAni({100, 100}, scene());
+    wait(1.1);
+    EXPECT_EQ(countPictures("gameLevelsInfo_08.png"), 1);
+}
+
+TEST_F(LevelMap, TheProgressIsAskedForOnce) {
+    for (int visit = 0; visit < 2; ++visit) {
+        tap("kuaijie_maoxian");
+        settle();
+    }
+    EXPECT_EQ(requests(cmd::kStageProgress).size(), 1U);
+    EXPECT_TRUE(levelMap().getIsPassByZhangJie(101));
+}
+
+TEST_F(LevelMap, EventsOnAdventureChaptersSetTheCostAndLastUntilTheNextReply) {
+    prepareReply(cmd::kOpenEventChapters, R"({"data": [{"fbType": 2, "fbRate": 200, "fbIdList": [102, 999]},
+                                                       {"fbType": 5, "fbRate": 150, "fbIdList": [102]}]})");
+    tapText("Events");
+    waitForBox("notAliveFB");
+    EXPECT_EQ(countPictures("zhuye.png"), 1);
+    EXPECT_EQ(levelMap().energyCost(*gameData().getZhanYi(102, 10201)), 8);
+
+    prepareReply(cmd::kOpenEventChapters, "not JSON");
+    levelMap().send_aliveFB(true);
+    settle();
+    EXPECT_EQ(levelMap().getCommonAliveFBInfoMap().size(), 2U);
+    EXPECT_FALSE(isLoading());
+}
+
+TEST_F(LevelMap, ABattleNeedsItsStaminaExceptInTheDemonstration) {
+    pushPlayer({{"tili", 9}, {"maxtili", 4}});
+    levelMap().send_battleBegin(true);
+    waitForBox("lack_max_energy");
+    answerBox("btn_ok");
+
+    pushPlayer({{"tili", 4}});
+    levelMap().send_battleBegin(true);
+    answerBox("btn_ok");
+    waitForBox("buy_tili");
+    EXPECT_TRUE(requests(cmd::kBattleStart).empty());
+
+    GuideMgr::GetInstance()->setGuideIdState(1003, 0, false);
+    swallow(cmd::kBattleStart);
+    levelMap().send_battleBegin(false);
+    EXPECT_EQ(lastRequest(cmd::kBattleStart)["zhengjie"].asInt(), 102);
+    EXPECT_EQ(levelMap().getBattleBeginLevel(), 1);
+}
+
+TEST_F(LevelMap, ARefusedBattleIsExplainedAndAGrantedOneStarts) {
+    pushPlayer({{"tili", 5}});
+    for (const char* result : {"true", "false"}) {
+        prepareReply(cmd::kBattleStart, fmt::format(R"({{"result": {}, "message": "server_stageClosed"}})", result));
+        levelMap().send_battleBegin(true);
+        waitForBox("server_stageClosed");
+        answerBox("btn_ok");
+    }
+    EXPECT_EQ(eng::director().sceneCount(), 1);
+
+    levelMap().send_battleBegin(true);
+    stepUntil([] { return eng::director().sceneCount() == 2; }, "the battle's scene");
+}
+
+} // namespace
