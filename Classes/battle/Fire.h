@@ -23,9 +23,9 @@ class PetBar;
 class PetPanels;
 class Physics;
 class Props;
+class Roster;
 class Slingshot;
 class SuperShot;
-class Team;
 class Turns;
 class Waves;
 class WeakPoint;
@@ -68,7 +68,7 @@ public:
     [[nodiscard]] battle::Props& props() const;
     [[nodiscard]] battle::Bullets& bullets() const;
 
-    [[nodiscard]] battle::Team& team() const;
+    [[nodiscard]] battle::Roster& team() const;
     [[nodiscard]] battle::Ball& ball() const;
     [[nodiscard]] battle::BallLook& ballLook() const;
     [[nodiscard]] battle::Slingshot& slingshot() const;

@@ -1,0 +1,133 @@
+#include "battle/team/BallLook.h"
+
+#include "battle/Effects.h"
+#include "battle/team/Ball.h"
+#include "battle/team/Roster.h"
+
+#include "CData.h"
+#include "engine/core/Random.h"
+#include "engine/layout/Timelines.h"
+
+namespace battle {
+namespace {
+
+using Factor = eng::Blend::Factor;
+
+constexpr int kShakeAction = 1;
+constexpr float kShakeReach = 5;
+constexpr float kPictureScale = 0.8F;
+
+eng::Sprite* addHalo(eng::Node& ball, const char* picture, int z) {
+    auto* halo = ball.addChild(eng::Sprite::create(picture), z);
+    halo->setAnchor({0.5F, 0.6F});
+    halo->setBlend({Factor::SourceAlpha, Factor::DestinationAlpha});
+    halo->setVisible(false);
+    return halo;
+}
+
+eng::Action flare(float wide, float narrow, float last) {
+    return act::sequence({act::show(), act::scaleTo(0.12F, wide), act::scaleTo(0.18F, narrow), act::scaleTo(0.18F, wide),
+                          act::scaleTo(0.12F, last), act::hide()});
+}
+
+} // namespace
+
+std::string BallLook::ballPicture(int pet) const {
+    const heroItemData* record = fire_.team().pet(pet);
+    return record ? CData::getBallName(fmt::sprintf("i_%04d", record->tempid)) : std::string();
+}
+
+void BallLook::setPlayerIcon(Monster_Layer& ball) const {
+    ball.showPicture(ballPicture(fire_.team().current()));
+}
+
+void BallLook::dress() {
+    Monster_Layer& ball = *fire_.ball().node();
+    ghost_ = ball.addChild(eng::Sprite::create(), 1);
+    ghost_->setScale(kPictureScale);
+    innerHalo_ = addHalo(ball, "halo_01.png", 2);
+    outerHalo_ = addHalo(ball, "halo_02.png", 3);
+}
+
+void BallLook::summon() {
+    Monster_Layer* ball = fire_.ball().node();
+    if (eng::Timelines* timelines = ball->timelines())
+        timelines->play("summon", eng::random().unit(), [ball] { ball->play("normal"); });
+}
+
+void BallLook::changePellixIcon(int previous) {
+    Monster_Layer& ball = *fire_.ball().node();
+    setPlayerIcon(ball);
+    if (ball.monster) {
+        ball.monster->setOpacity(0);
+        ball.monster->runSequence({act::delay(0.3F), act::together({act::fadeIn(0.15F), act::scaleTo(0.15F, 1)}),
+                                   act::scaleTo(0.12F, kPictureScale)});
+    }
+    ghost_->setPicture(ballPicture(previous));
+    ghost_->run(act::fadeOut(0.53F));
+    innerHalo_->run(flare(1.32F, 0.24F, 1.2F));
+    outerHalo_->runSequence({act::delay(0.15F), flare(1.2F, 0.2F, 1.08F)});
+}
+
+void BallLook::createEnergy() {
+    const eng::Vec2 position = fire_.ball().position();
+    const eng::Vec2 reach(kShakeReach, 0);
+    fire_.ball().node()->run(
+        act::forever(act::sequence({act::moveTo(0.1F, position - reach), act::moveTo(0.1F, position + reach)})),
+        kShakeAction);
+    energy_ = playGlow(fire_, "particle/streak/Energy.plist", "particle/streak/fire.png", position, z::kEffects);
+    showAura();
+}
+
+void BallLook::showAura() {
+    const heroItemData* pet = fire_.team().pet(fire_.team().current());
+    if (!pet)
+        return;
+    const auto add = [this](const std::string& picture, float anchorY) {
+        auto* sprite = eng::Sprite::create(picture);
+        sprite->setAnchor({0.5F, anchorY});
+        sprite->setScale(1.2F);
+        sprite->setOpacity(0);
+        sprite->run(act::fadeIn(0.1F));
+        return fire_.addAt(sprite, fire_.ball().position() + eng::Vec2(0, 40), z::kBelowBall);
+    };
+    aura_ = add(CData::getBiconName(pet->icon), 0.09F);
+    aura_->runSequence({act::delay(0.1F), act::fadeTo(0.1F, 190)});
+    eng::Sprite* glow = add("ccbResources/bicon/i_effect.png", 0.3F);
+    glow->setBlend({Factor::OneMinusDestinationColor, Factor::One});
+    auraGlow_ = glow;
+}
+
+void BallLook::removeEnergy() {
+    if (!isCharging())
+        return;
+    fire_.ball().node()->stopAction(kShakeAction);
+    discard(energy_);
+    discard(aura_);
+    discard(auraGlow_);
+}
+
+void BallLook::startTrail() {
+    every(0.05F, &BallLook::updateBulletPos);
+}
+
+void BallLook::updateBulletPos() {
+    if (!player().isStreak())
+        return fire_.unschedule(&BallLook::updateBulletPos);
+    if (!fire_.ball().body().IsAwake())
+        return;
+    const int opacity = fire_.ball().speedRatio() > 1 ? 200 : 100;
+    auto* image = fire_.addChild(eng::Sprite::create(ballPicture(fire_.team().current())), z::kObstacles, tag::kAfterimage);
+    image->setPosition(fire_.ball().position());
+    image->setScale(kPictureScale);
+    image->setOpacity(opacity);
+    std::vector<eng::Action> fading{act::delay(0.1F)};
+    for (int fifths = 4; fifths > 0; --fifths) {
+        fading.push_back(act::fadeTo(0, opacity * fifths / 5));
+        fading.push_back(act::delay(0.15F));
+    }
+    fading.push_back(act::removeSelf());
+    image->runSequence(std::move(fading));
+}
+
+} // namespace battle
