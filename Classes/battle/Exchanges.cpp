@@ -11,22 +11,22 @@
 
 #include "CData.h"
 #include "Loading/Loading.h"
+#include "LoginFlow.h"
 #include "RatingStar/BattleRatingStarMgr.h"
-#include "RatingStar/BattleRevive.h"
-#include "RatingStar/battleResult.h"
-#include "RatingStar/battleResultPoint.h"
+#include "battle/BattleRevive.h"
+#include "battle/battleResult.h"
+#include "battle/battleResultPoint.h"
 #include "engine/scene/Director.h"
 #include "guide/GuideMgr.h"
 #include "maoxian/LevelMapMgr.h"
 #include "net/Requests.h"
+#include "rules/StageRules.h"
 #include "widgets/CustomPopTest.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace battle {
 namespace {
 
-/// A revive takes more crystals in the purse than this.
-constexpr int kRevivePrice = 5;
 /// The tutorial's first step in the hub; before it there is no hub below the battle.
 constexpr int kHubReachedStep = 2000;
 
@@ -126,7 +126,7 @@ void Exchanges::closeVictory() {
         fire_.addChild(battleResultPoint::create(), z::kPanels, tag::kFriendPoints);
     } else {
         player().clearBattleData();
-        zhujiemian::install();
+        enterHub();
     }
 }
 
@@ -136,7 +136,7 @@ void Exchanges::leaveDefeated() {
     if (stepDone(kHubReachedStep))
         eng::director().popScene();
     else
-        zhujiemian::install();
+        enterHub();
 }
 
 void Exchanges::askToLeave() {
@@ -154,7 +154,7 @@ void Exchanges::gameReviveUI() {
 }
 
 void Exchanges::requestRevive() {
-    if (gameData().playerRecord.gold <= kRevivePrice)
+    if (gameData().playerRecord.gold < kRevivePrice)
         return refuseRevive();
     awaitsRevive_ = true;
     showLoading();

@@ -1,6 +1,7 @@
 // PlayerMgr's way from the menus into a battle.
 
 #include "PlayerMgr.h"
+#include "battle/Fire.h"
 #include "engine/scene/Director.h"
 #include "guide/GuideMgr.h"
 #include "guide/Milestones.h"
@@ -15,10 +16,6 @@ constexpr float kFadeSeconds = 0.3F;
 constexpr float kBlackSeconds = 0.1F;
 constexpr int kDemoChapter = 101;
 constexpr int kDemoStage = 10101;
-
-eng::Node* createBattleLayer() {
-    return nullptr;
-}
 
 void reopenStageMap() {
     levelMap().send_aliveFB(false);
@@ -57,7 +54,7 @@ void PlayerMgr::changeForm() {
 }
 
 void PlayerMgr::createBattleScene() {
-    eng::Scene* scene = eng::Scene::create(createBattleLayer());
+    eng::Scene* scene = eng::Scene::create(Fire::create());
     if (screenOffset() > 0) {
         scene->setPosition({0, screenOffset() / 2});
         scene->setSize(kDesignSize);

@@ -17,6 +17,7 @@
 
 #include "CData.h"
 #include "RatingStar/BattleRatingStarMgr.h"
+#include "engine/core/Random.h"
 
 #include <box2d/b2_contact.h>
 #include <fmt/printf.h>

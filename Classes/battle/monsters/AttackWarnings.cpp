@@ -2,6 +2,7 @@
 
 #include "battle/Effects.h"
 #include "battle/monsters/Monsters.h"
+#include "battle/rules/Reach.h"
 #include "battle/rules/Types.h"
 #include "battle/team/Ball.h"
 
@@ -45,7 +46,7 @@ void AttackWarnings::warnOf(const tb_monsterSkill_config& skill, const sMonsterI
         showAttackWarnAni(unit, "ccbResources/warning/2_1.png", {kArenaMiddle.x, position.y});
         break;
     case MonsterSkillType::Fan: showAttackWarnAni(unit, picture, position)->setAnchor({0.5F, 1}); break;
-    case MonsterSkillType::Blast: showAttackWarnAni(unit, picture, position); break;
+    case MonsterSkillType::Blast: showAttackWarnAni(unit, picture, position)->setScale(monsterBlastRadius(monster.info->isBoss()) / monsterBlastRadius(false)); break;
     default: showAttackWarnAni(unit, picture, {});
     }
 }

@@ -46,7 +46,7 @@ void MonsterAttacks::showMonsterSkillAni(const sMonsterItem& monster, const tb_m
     const eng::Vec2 ball = fire_.ball().position();
     const int attribute = monster.info->getAttribute();
     const eng::Callback hit = hitBy(monster, skill);
-    const auto showAt = [&](eng::Vec2 position) { playEffect(fire_, skillFile(skill.ccbiPath), position, z::kSkills); };
+    const auto showAt = [&](eng::Vec2 position) { return playEffect(fire_, skillFile(skill.ccbiPath), position, z::kSkills); };
 
     switch (skill.skillType) {
     case MonsterSkillType::Cross:
@@ -58,16 +58,19 @@ void MonsterAttacks::showMonsterSkillAni(const sMonsterItem& monster, const tb_m
         break;
     case MonsterSkillType::Blast:
         playVoice(Voice::Beam, attribute);
-        showAt(origin);
+        showAt(origin)->setScale(monsterBlastRadius(monster.info->isBoss()) / monsterBlastRadius(false));
         if (monsterBlastReaches(origin, monster.info->isBoss(), ball))
             hit();
         break;
-    case MonsterSkillType::Fan:
+    case MonsterSkillType::Fan: {
         playSound(GameAudio::SE_SHANXING);
-        playParticles(fire_, fanParticles(attribute), origin, z::kEffects)->setRotation(180);
+        eng::Node* fan = playParticles(fire_, fanParticles(attribute), origin, z::kEffects);
+        fan->setRotation(180);
+        fan->setScale(kMonsterFanRadius / kTraitFanRadius);
         if (monsterFanReaches(origin, ball))
             hit();
         break;
+    }
     case MonsterSkillType::Thunder:
         playVoice(Voice::Thunder, attribute);
         if (const auto point = fire_.warnings().takeThunderPoint(monster.info->getNpcTag())) {

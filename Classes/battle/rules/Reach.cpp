@@ -41,15 +41,15 @@ bool traitBlastReaches(eng::Vec2 origin, eng::Vec2 monster, bool boss) {
 }
 
 bool traitFanReaches(eng::Vec2 ball, eng::Vec2 origin, eng::Vec2 monster, bool boss) {
-    return inFan(monster - origin, origin - ball, boss ? 650 : 550);
+    return inFan(monster - origin, origin - ball, kTraitFanRadius + (boss ? 100.F : 0.F));
 }
 
 bool monsterBlastReaches(eng::Vec2 monster, bool boss, eng::Vec2 ball) {
-    return eng::distance(monster, ball) <= (boss ? 230.F : 180.F);
+    return eng::distance(monster, ball) <= monsterBlastRadius(boss);
 }
 
 bool monsterFanReaches(eng::Vec2 monster, eng::Vec2 ball) {
-    return inFan(ball - monster, {0, -1}, 225);
+    return inFan(ball - monster, {0, -1}, kMonsterFanRadius);
 }
 
 bool thunderReaches(eng::Vec2 point, eng::Vec2 ball) {

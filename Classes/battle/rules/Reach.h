@@ -29,6 +29,7 @@ std::optional<float> beamArrival(Beam beam, eng::Vec2 origin, eng::Vec2 target, 
 
 /// @name Traits
 ///@{
+inline constexpr float kTraitFanRadius = 550;
 bool traitBlastReaches(eng::Vec2 origin, eng::Vec2 monster, bool boss);
 /// The fan opens from `origin` away from the ball.
 bool traitFanReaches(eng::Vec2 ball, eng::Vec2 origin, eng::Vec2 monster, bool boss);
@@ -36,6 +37,10 @@ bool traitFanReaches(eng::Vec2 ball, eng::Vec2 origin, eng::Vec2 monster, bool b
 
 /// @name Monster skills
 ///@{
+inline constexpr float kMonsterFanRadius = 225;
+constexpr float monsterBlastRadius(bool boss) {
+    return boss ? 230 : 180;
+}
 bool monsterBlastReaches(eng::Vec2 monster, bool boss, eng::Vec2 ball);
 /// The fan opens downwards.
 bool monsterFanReaches(eng::Vec2 monster, eng::Vec2 ball);
