@@ -30,6 +30,12 @@ namespace {
 /// The tutorial's first step in the hub; before it there is no hub below the battle.
 constexpr int kHubReachedStep = 2000;
 
+/// What lies under the first battle is the login screen, which the hub replaces.
+void leaveForNewHub() {
+    eng::director().popToRootScene();
+    enterHub();
+}
+
 void refshDiamonds(const Reply& push) {
     CData::closeLoading();
     if (!push.ok())
@@ -126,7 +132,7 @@ void Exchanges::closeVictory() {
         fire_.addChild(battleResultPoint::create(), z::kPanels, tag::kFriendPoints);
     } else {
         player().clearBattleData();
-        enterHub();
+        leaveForNewHub();
     }
 }
 
@@ -136,7 +142,7 @@ void Exchanges::leaveDefeated() {
     if (stepDone(kHubReachedStep))
         eng::director().popScene();
     else
-        enterHub();
+        leaveForNewHub();
 }
 
 void Exchanges::askToLeave() {

@@ -144,7 +144,8 @@ void Lessons::guideToAnger() {
     mark(step::kSuperShot);
     addMask(fire_, kWholeArena, bound(&Lessons::removeGuideTip), screenOffset(), false)
         ->showGuideTip(step::kSuperShot, {340, 680}, {380, 100}, MaskLayer::Third, {40, 12});
-    auto* arrow = fire_.addChild(eng::Sprite::create("ccbResources/newbieGuide/arrow.png"), z::kPanels, tag::kGuideArrow);
+    auto* arrow =
+        fire_.addChild(eng::Sprite::create("ccbResources/newbieGuide/arrow.png"), z::kPanels, tag::kGuideArrow);
     arrow->setPosition({320, 830});
     arrow->setRotation(-170);
     player().setSp(player().getSpCeiling());
@@ -300,7 +301,8 @@ void Lessons::preventTheNoviceLead() {
     if (areOver())
         return;
     guide().setBattleState(true);
-    for (const int won : {step::kFirstBattleWon, step::kObstacleStageWon, step::kAttributeStageWon, step::kTrapStageWon})
+    for (const int won :
+         {step::kFirstBattleWon, step::kObstacleStageWon, step::kAttributeStageWon, step::kTrapStageWon})
         if (!stepDone(won))
             return mark(won);
 }

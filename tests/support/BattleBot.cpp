@@ -174,7 +174,10 @@ void BattleBot::leaveVictory() {
         for (const char* name : {"fanhui", "queding2", "quxiao"})
             button = game_.named(name) ? game_.named(name) : button;
         if (const CustomPopTest* box = CustomPopTest::openBox())
-            button = game_.nodes([box](eng::Node& node) { return dynamic_cast<eng::Button*>(&node) && box->encloses(&node); }).front();
+            button =
+                game_
+                    .nodes([box](eng::Node& node) { return dynamic_cast<eng::Button*>(&node) && box->encloses(&node); })
+                    .front();
         if (button)
             game_.tap(button);
         game_.wait(0.5);

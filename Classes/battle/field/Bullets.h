@@ -27,7 +27,8 @@ public:
     [[nodiscard]] int count() const { return static_cast<int>(bullets_.size()); }
 
 private:
-    void createBulletbody(sPetCollideData* record, eng::Vec2 origin, const std::string& shape, const std::string& frame);
+    void createBulletbody(sPetCollideData* record, eng::Vec2 origin, const std::string& shape,
+                          const std::string& frame);
 
     std::vector<Piece> bullets_;
 };

@@ -68,7 +68,8 @@ bool ComboCounter::runDropRelicsAction() {
     playSound(GameAudio::SE_SPPOINT);
     const auto releaseDropRelics = [this, sp = gameData().configValue("spByCommob")] { fire_.gauges().gainSp(sp); };
     for (eng::Sprite* orb : orbs)
-        orb->runSequence({act::moveTo(eng::random().unit(), kSpGauge), act::call(releaseDropRelics), act::removeSelf()});
+        orb->runSequence(
+            {act::moveTo(eng::random().unit(), kSpGauge), act::call(releaseDropRelics), act::removeSelf()});
     return true;
 }
 

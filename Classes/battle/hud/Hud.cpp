@@ -118,7 +118,8 @@ void Hud::createRoundBanner() {
     banner_ = fire_.addAt(readLayout("ccb/effect/e_round.ccbi"), {300, 500}, z::kBanners);
     banner_->setVisible(false);
     eng::Node* place = banner_->find("number");
-    bannerNumber_ = (place ? place : banner_.get())->addChild(eng::DigitLabel::create({}, "font/round.png", {61, 87}, '0'));
+    bannerNumber_ =
+        (place ? place : banner_.get())->addChild(eng::DigitLabel::create({}, "font/round.png", {61, 87}, '0'));
     bannerNumber_->setAnchor({0.5F, 0.5F});
 }
 

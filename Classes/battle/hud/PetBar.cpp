@@ -57,7 +57,9 @@ void PetBar::setBattleUiData(int pet) {
     icon.setVisible(true);
     fire_.addAt(eng::Sprite::create(traitIcon(record.specialSkill.id)), {slotX(pet) - 40, 33}, z::kPanels)
         ->setTag(tag::kTraitIcon + pet);
-    fire_.addAt(eng::Sprite::create(LevelMapMgr::getAttributesTypeIconName(record.attribute)), {slotX(pet), 181}, z::kPanels)
+    fire_
+        .addAt(eng::Sprite::create(LevelMapMgr::getAttributesTypeIconName(record.attribute)), {slotX(pet), 181},
+               z::kPanels)
         ->setTag(tag::kAttributeIcon + pet);
 }
 

@@ -46,7 +46,10 @@ void AttackWarnings::warnOf(const tb_monsterSkill_config& skill, const sMonsterI
         showAttackWarnAni(unit, "ccbResources/warning/2_1.png", {kArenaMiddle.x, position.y});
         break;
     case MonsterSkillType::Fan: showAttackWarnAni(unit, picture, position)->setAnchor({0.5F, 1}); break;
-    case MonsterSkillType::Blast: showAttackWarnAni(unit, picture, position)->setScale(monsterBlastRadius(monster.info->isBoss()) / monsterBlastRadius(false)); break;
+    case MonsterSkillType::Blast:
+        showAttackWarnAni(unit, picture, position)
+            ->setScale(monsterBlastRadius(monster.info->isBoss()) / monsterBlastRadius(false));
+        break;
     default: showAttackWarnAni(unit, picture, {});
     }
 }

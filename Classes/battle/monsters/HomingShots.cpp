@@ -23,8 +23,8 @@ eng::Vec2 highPoint() {
 void lob(eng::Node& layer, eng::Vec2 from, eng::Vec2 to, float seconds, const eng::Callback& hit) {
     auto* shot = layer.addAt(eng::Sprite::create("barrage_03.png"), from, z::kSkills);
     shot->setVisible(false);
-    auto* streak =
-        layer.addAt(eng::MotionStreak::create(1, 16, 16, eng::kWhite, "particle/streak/quad_dot.png"), from, z::kSkills);
+    auto* streak = layer.addAt(eng::MotionStreak::create(1, 16, 16, eng::kWhite, "particle/streak/quad_dot.png"), from,
+                               z::kSkills);
     shot->schedule("trail", 0, [&layer, shot, streak] {
         streak->setPosition(shot->position());
         playGlow(layer, "particle/streak/Particle.plist", "particle/streak/Particle.png", shot->position(), z::kSkills);

@@ -46,7 +46,9 @@ void MonsterAttacks::showMonsterSkillAni(const sMonsterItem& monster, const tb_m
     const eng::Vec2 ball = fire_.ball().position();
     const int attribute = monster.info->getAttribute();
     const eng::Callback hit = hitBy(monster, skill);
-    const auto showAt = [&](eng::Vec2 position) { return playEffect(fire_, skillFile(skill.ccbiPath), position, z::kSkills); };
+    const auto showAt = [&](eng::Vec2 position) {
+        return playEffect(fire_, skillFile(skill.ccbiPath), position, z::kSkills);
+    };
 
     switch (skill.skillType) {
     case MonsterSkillType::Cross:

@@ -67,7 +67,8 @@ void MonsterStatus::showMonsterBuff(std::size_t index) {
     if (const tb_skillBuff_config* row = gameData().getConfigOfskillBuff(buffId))
         buffIcon_->setPicture(row->icon);
     buffIcon_->setOpacity(255);
-    buffIcon_->runSequence({act::delay(1), act::fadeOut(0.5F), act::call([this, index] { showMonsterBuff(index + 1); })});
+    buffIcon_->runSequence(
+        {act::delay(1), act::fadeOut(0.5F), act::call([this, index] { showMonsterBuff(index + 1); })});
 }
 
 void MonsterStatus::hideAll() {

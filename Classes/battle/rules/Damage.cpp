@@ -34,7 +34,8 @@ float brokenDefence(int defence, int percentLost) {
 }
 
 int ballDamage(const DamageFactors& factors, const BallHit& hit, Defender monster) {
-    const float factor = hit.multiplier * static_cast<float>(attributeFactor(factors, hit.attribute, monster.attribute));
+    const float factor =
+        hit.multiplier * static_cast<float>(attributeFactor(factors, hit.attribute, monster.attribute));
     const float force = static_cast<float>(hit.attack) * factor;
     const double base = hit.critical ? force * static_cast<float>(factors.criticalPart) * 0.01 * 0.01 : force * 0.01;
     return atLeastOne(std::ceil(base - monster.defence));

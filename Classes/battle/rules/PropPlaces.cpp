@@ -33,7 +33,9 @@ PropPlaces::PropPlaces(Points pickupPlaces, Points trapPlaces, const Points& obs
 
 std::optional<eng::Vec2> PropPlaces::getPosIndex(const Points& pickups, eng::Vec2 ball, eng::Random& random) {
     std::erase_if(pickupPlaces_, [&pickups](eng::Vec2 place) { return contains(pickups, place); });
-    const auto nearBall = [ball](eng::Vec2 place) { return withinSquare(place, ball, kPlaceHalfSize + kBallClearance); };
+    const auto nearBall = [ball](eng::Vec2 place) {
+        return withinSquare(place, ball, kPlaceHalfSize + kBallClearance);
+    };
     return anyExcept(pickupPlaces_, nearBall, random);
 }
 

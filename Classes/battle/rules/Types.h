@@ -23,7 +23,17 @@ struct PropKind {
 
 /// A prop's "attType": what it does to the ball.
 struct PropEffect {
-    enum Id : int { AttackUp = 1, SpeedUp = 2, Sp = 3, Mine = 4, Vortex = 5, Stop = 6, Heal = 12, Spikes = 27, Skill = 28 };
+    enum Id : int {
+        AttackUp = 1,
+        SpeedUp = 2,
+        Sp = 3,
+        Mine = 4,
+        Vortex = 5,
+        Stop = 6,
+        Heal = 12,
+        Spikes = 27,
+        Skill = 28
+    };
 };
 
 struct BuffType {
@@ -65,7 +75,17 @@ struct ActiveSkillType {
 
 /// The special skills, which a hit or a prop sets off.
 struct TraitType {
-    enum Id : int { Row = 1, Column = 2, Blast = 3, Bullets = 4, Thunder = 5, Cross = 8, Fan = 9, Storm = 11, Direct = 14 };
+    enum Id : int {
+        Row = 1,
+        Column = 2,
+        Blast = 3,
+        Bullets = 4,
+        Thunder = 5,
+        Cross = 8,
+        Fan = 9,
+        Storm = 11,
+        Direct = 14
+    };
 };
 
 struct CaptainSkillType {

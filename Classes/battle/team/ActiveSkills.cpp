@@ -161,7 +161,8 @@ void ActiveSkills::applyEffect(const skill_ItemData& skill, const Petinfo& pet) 
 void ActiveSkills::fixedDamageSkill(const skill_ItemData& skill, int amount, int percent) {
     const DamageFactors factors = damageFactors();
     for (const sMonsterItem& monster : fire_.monsters().all())
-        fire_.monsters().hurt(monster, activeSkillDamage(factors, amount, percent, skill.effect1, monster.info->asDefender()));
+        fire_.monsters().hurt(monster,
+                              activeSkillDamage(factors, amount, percent, skill.effect1, monster.info->asDefender()));
 }
 
 void ActiveSkills::fixedDamageSkillExAni(int attribute) {

@@ -26,8 +26,8 @@ eng::Sprite* addHalo(eng::Node& ball, const char* picture, int z) {
 }
 
 eng::Action flare(float wide, float narrow, float last) {
-    return act::sequence({act::show(), act::scaleTo(0.12F, wide), act::scaleTo(0.18F, narrow), act::scaleTo(0.18F, wide),
-                          act::scaleTo(0.12F, last), act::hide()});
+    return act::sequence({act::show(), act::scaleTo(0.12F, wide), act::scaleTo(0.18F, narrow),
+                          act::scaleTo(0.18F, wide), act::scaleTo(0.12F, last), act::hide()});
 }
 
 } // namespace
@@ -117,7 +117,8 @@ void BallLook::updateBulletPos() {
     if (!fire_.ball().body().IsAwake())
         return;
     const int opacity = fire_.ball().speedRatio() > 1 ? 200 : 100;
-    auto* image = fire_.addChild(eng::Sprite::create(ballPicture(fire_.team().current())), z::kObstacles, tag::kAfterimage);
+    auto* image =
+        fire_.addChild(eng::Sprite::create(ballPicture(fire_.team().current())), z::kObstacles, tag::kAfterimage);
     image->setPosition(fire_.ball().position());
     image->setScale(kPictureScale);
     image->setOpacity(opacity);

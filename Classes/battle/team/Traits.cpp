@@ -71,7 +71,9 @@ struct Release {
             for (const sMonsterItem& monster : fire.monsters().all()) {
                 const float halfSize = monsterHalfSize(monster.info->isBoss());
                 const auto seconds = beamArrival(beam, origin, monster.node->position(), halfSize);
-                const auto land = [*this, node = eng::Weak<eng::Node>(monster.node.get())] { damageBySpecialSkill(node); };
+                const auto land = [*this, node = eng::Weak<eng::Node>(monster.node.get())] {
+                    damageBySpecialSkill(node);
+                };
                 if (seconds)
                     fire.runSequence({act::delay(*seconds), act::call(land)});
             }
