@@ -9,6 +9,8 @@ inline constexpr int kMostFed = 5;
 inline constexpr int kMostSoldByHand = 10;
 /// The race of the pets that are only good as food.
 inline constexpr int kSnackRace = 6;
+/// The template that the tutorial feeds to the starter.
+inline constexpr int kLessonSnack = 240;
 
 /// What matters of a pet that feeds or is fed.
 struct FeedTraits {

@@ -52,6 +52,14 @@ heroItemData* PetGridScreen::firstPetOf(std::initializer_list<int> templateIds) 
     return pets_.empty() ? nullptr : pets_.back().get();
 }
 
+eng::Rect PetGridScreen::revealPet(const heroItemData* pet) {
+    const auto index = static_cast<int>(std::find(pets_.begin(), pets_.end(), pet) - pets_.begin());
+    list()->scrollToRow(index / kColumns);
+    const eng::Rect sample = sampleCell()->bounds();
+    const eng::Node* cell = cellAt(index);
+    return cell ? eng::Rect(cell->toWindow({0, 0}) - eng::Vec2(0, screenOffset()), sample.size()) : sample;
+}
+
 bool PetGridScreen::showDetails(heroItemData* pet) {
     if (pet)
         hub().openXiangQing(pet);

@@ -21,6 +21,8 @@ protected:
     [[nodiscard]] heroItemData* petAt(int index) const;
     /// The first pet of one of the templates, or else the last pet; null when there are none. For the tutorial.
     [[nodiscard]] heroItemData* firstPetOf(std::initializer_list<int> templateIds) const;
+    /// Scrolls to a pet and tells where in the scene its cell is, for the tutorial to point at.
+    eng::Rect revealPet(const heroItemData* pet);
     /// Opens the details of the pet above the screen; false when there is no pet. Suits onCellHeld().
     static bool showDetails(heroItemData* pet);
 

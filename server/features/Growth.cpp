@@ -19,7 +19,6 @@ constexpr std::array<Success, 3> kSuccesses{{{1, 85, 100}, {2, 97, 150}, {3, 100
 
 constexpr int kFirstFeedingStep = 9000;
 constexpr int kFeedingDoneStep = 9008;
-constexpr int kLessonSnack = 240;
 constexpr std::array kStarters{1, 5, 9};
 
 FeedTraits traitsOf(const Player& me, const Pet& pet) {

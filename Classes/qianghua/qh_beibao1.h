@@ -1,0 +1,19 @@
+#pragma once
+
+#include "qianghua/GrowthGrid.h"
+
+/// Where the pet to enhance is chosen.
+class qh_beibao1Layer : public GrowthGrid {
+public:
+    static constexpr ScreenLayout kLayout{"ccb/out_ccb/qianghua_01.ccbi", "qianghua_01"};
+
+    void bind(eng::Binder& layout) override;
+    void onLoaded() override;
+
+private:
+    void onEnterFinished() override { showGuide(); }
+    [[nodiscard]] bool isEligible(const heroItemData& pet) const override;
+    void showGuide();
+};
+using qh_beibao1Loader = eng::LoaderOf<qh_beibao1Layer>;
+using qh_beibao1 = ScreenHost<qh_beibao1Layer>;
