@@ -3,6 +3,11 @@
 #include "beibao/ItemPackage.h"
 #include "bench/Figures.h"
 #include "bench/Stage.h"
+#include "chushou/cs_main.h"
+#include "jinhua/jh_package.h"
+#include "qianghua/jh_zhuansheng.h"
+#include "qianghua/qh_beibao1.h"
+#include "tujian/CollectPetPackage.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace bench {
@@ -33,9 +38,9 @@ public:
         gameData().packageSize = count;
     }
 
-    void show(ItemPackage* bag) {
+    void show(eng::Node* screen) {
         stage_.scene().removeAllChildren();
-        stage_.scene().addChild(bag);
+        stage_.scene().addChild(screen);
         stage_.frame();
     }
 
@@ -64,17 +69,29 @@ private:
     eng::Ref<zhujiemian> hub_;
 };
 
-void openBag(benchmark::State& state) {
+template <class Screen>
+void openGrid(benchmark::State& state, const std::string& name) {
     BagStage stage;
     stage.ownPets(kManyPets);
     const auto open = [&] {
         stage.show(nullptr);
         eng::pictures().dropUnused();
-        stage.show(ItemPackage::create());
+        stage.show(Screen::create());
     };
-    report("Opening a bag of 1,000 pets", milliseconds(state, open), 16, "ms");
+    report("Opening " + name + " with 1,000 pets", milliseconds(state, open), 16, "ms");
 }
-BENCHMARK(openBag)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+void openGrids(benchmark::State& state) {
+    switch (state.range(0)) {
+    case 0: return openGrid<ItemPackage>(state, "the bag");
+    case 1: return openGrid<qh_beibao1>(state, "the enhancement's grid");
+    case 2: return openGrid<jh_zhuansheng>(state, "the food grid");
+    case 3: return openGrid<jh_package>(state, "the evolution's grid");
+    case 4: return openGrid<cs_main>(state, "the selling grid");
+    default: return openGrid<CollectPetPackage>(state, "the collection book");
+    }
+}
+BENCHMARK(openGrids)->DenseRange(0, 5)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void sortBag(benchmark::State& state) {
     BagStage stage;

@@ -160,7 +160,8 @@ void cs_mainLayer::sureAutoSell() {
 }
 
 void cs_mainLayer::send_405() {
-    sendRequest(cmd::kSellPets, {{"tid", jsonArray(selectedPets(), [](const heroItemData* pet) { return pet->chaid; })}});
+    sendRequest(cmd::kSellPets,
+                {{"tid", jsonArray(selectedPets(), [](const heroItemData* pet) { return pet->chaid; })}});
 }
 
 void cs_mainLayer::rec_405(const Reply& reply) {

@@ -10,7 +10,8 @@ namespace {
 constexpr float kBubbleDrop = 150;
 
 bool isChosen(const heroItemData& pet) {
-    return std::ranges::any_of(gameData().materialPets, [&pet](const PetRef& food) { return food->chaid == pet.chaid; });
+    return std::ranges::any_of(gameData().materialPets,
+                               [&pet](const PetRef& food) { return food->chaid == pet.chaid; });
 }
 
 } // namespace
@@ -98,7 +99,8 @@ void jh_zhuanshengLayer::showGuide() {
         return;
     const eng::Rect cell = revealPet(lessonFood());
     const GuideTip tip{{340, cell.y - kBubbleDrop}, {360, 100}, MaskLayer::Short, {50, 8}, -10};
-    showPointer({.step = 9006, .rect = cell, .tip = tip}, eng::weakCall(this, &jh_zhuanshengLayer::guideToSelectExpPet));
+    showPointer({.step = 9006, .rect = cell, .tip = tip},
+                eng::weakCall(this, &jh_zhuanshengLayer::guideToSelectExpPet));
 }
 
 heroItemData* jh_zhuanshengLayer::lessonFood() const {

@@ -18,7 +18,8 @@ void qh_effectLayer::onLoaded() {
     showScene(icons, templateId, templateId);
 
     constexpr std::array kVerdicts{"success_level_1", "success_level_2", "success_level_3"};
-    verdict_->setText(getConfigOfchinese(kVerdicts.at(std::clamp<int>(gameData().successLevel, 1, kVerdicts.size()) - 1)));
+    verdict_->setText(
+        getConfigOfchinese(kVerdicts.at(std::clamp<int>(gameData().successLevel, 1, kVerdicts.size()) - 1)));
 }
 
 void qh_effect::effectCompleted() {

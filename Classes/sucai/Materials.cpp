@@ -14,5 +14,6 @@ std::string materialName(int materialId) {
 }
 
 bool hasMaterials(const std::array<int, 5>& ids, const std::array<int, 5>& counts) {
-    return std::ranges::equal(ids, counts, [](int id, int count) { return id == 0 || hub().getStuffCount(id) >= count; });
+    return std::ranges::equal(ids, counts,
+                              [](int id, int count) { return id == 0 || hub().getStuffCount(id) >= count; });
 }

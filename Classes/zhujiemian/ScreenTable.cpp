@@ -26,16 +26,29 @@
 // The competition
 
 // The pet menu and enhancement
+#include "qianghua/jh_zhuansheng.h"
+#include "qianghua/qh_attribute.h"
+#include "qianghua/qh_beibao1.h"
+#include "qianghua/qh_effect.h"
+#include "qianghua/qh_main.h"
+#include "qianghua/qh_startUp.h"
 
 // Evolution
+#include "jinhua/jh_effect.h"
+#include "jinhua/jh_package.h"
+#include "jinhua/jh_startup.h"
 
 // Summoning
 
 // Materials
+#include "sucai/StuffInfo.h"
+#include "sucai/sucai.h"
 
 // The collection book
+#include "tujian/CollectPetPackage.h"
 
 // Selling
+#include "chushou/cs_main.h"
 
 // Friends
 
@@ -106,17 +119,17 @@ const ScreenRule kRules[] = {
     {HubScreen::Competition, absent{"CompetitionMain"}},
 
     // The pet menu and enhancement
-    {HubScreen::PetMenu, absent{"qh_main"}, 0, kGuarded},
-    {HubScreen::EnhancePicker, absent{"qh_beibao1"}},
-    {HubScreen::Enhancement, absent{"qh_startUp"}},
-    {HubScreen::FeedPicker, absent{"jh_zhuansheng"}},
-    {HubScreen::EnhanceEffect, absent{"qh_effect"}, 1},
-    {HubScreen::EnhanceResult, absent{"qh_attribute"}},
+    {HubScreen::PetMenu, make<qh_main>, 0, kGuarded},
+    {HubScreen::EnhancePicker, make<qh_beibao1>},
+    {HubScreen::Enhancement, make<qh_startUp>},
+    {HubScreen::FeedPicker, make<jh_zhuansheng>},
+    {HubScreen::EnhanceEffect, make<qh_effect>, 1},
+    {HubScreen::EnhanceResult, make<qh_attribute>},
 
     // Evolution
-    {HubScreen::EvolutionPicker, absent{"jh_package"}},
-    {HubScreen::Evolution, absent{"jh_startup"}},
-    {HubScreen::EvolutionEffect, absent{"jh_effect"}, 1},
+    {HubScreen::EvolutionPicker, make<jh_package>},
+    {HubScreen::Evolution, make<jh_startup>},
+    {HubScreen::EvolutionEffect, make<jh_effect>, 1},
 
     // Summoning
     {HubScreen::Summon, absent{"ZhaohuanMain"}, 0, kGuarded},
@@ -126,14 +139,14 @@ const ScreenRule kRules[] = {
     {HubScreen::PointSummon, absent{"zhaohuan_pt"}},
 
     // Materials
-    {HubScreen::Materials, absent{"sucai"}, 1},
-    {HubScreen::MaterialInfo, absent{"StuffInfo"}},
+    {HubScreen::Materials, make<sucai>, 1},
+    {HubScreen::MaterialInfo, make<StuffInfo>},
 
     // The collection book
-    {HubScreen::Collection, absent{"CollectPetPackage"}},
+    {HubScreen::Collection, make<CollectPetPackage>},
 
     // Selling
-    {HubScreen::Selling, absent{"cs_main"}},
+    {HubScreen::Selling, make<cs_main>},
 
     // Friends
     {HubScreen::Social, absent{"shejiao_main"}, 0, kGuarded},

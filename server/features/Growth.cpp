@@ -18,7 +18,6 @@ struct Success {
 constexpr std::array<Success, 3> kSuccesses{{{1, 85, 100}, {2, 97, 150}, {3, 100, 200}}};
 
 constexpr int kFirstFeedingStep = 9000;
-constexpr int kFeedingDoneStep = 9008;
 constexpr std::array kStarters{1, 5, 9};
 
 FeedTraits traitsOf(const Player& me, const Pet& pet) {
@@ -122,7 +121,7 @@ void supplyLessons(Player& me, const event::GuideStepReached& reached) {
         return;
 
     const auto& kind = me.templateOf(starter->second);
-    const bool feeding = reached.step < kFeedingDoneStep;
+    const bool feeding = starter->second.level < kind.maxlv;
     if (feeding && !hasLessonSnack(me))
         me.addPet(kLessonSnack);
     me.coins = std::max(me.coins, kind.reitemmoney + (feeding ? enhancementCost(starter->second.level, 1) : 0));
