@@ -113,7 +113,7 @@ void jh_startupLayer::showStuffImage(std::size_t place) {
 }
 
 bool jh_startupLayer::stuffIsLack() const {
-    return hasMaterials(kind_.reitemid, kind_.reitemcount);
+    return hasMaterials(hub().materialCounts(), kind_.reitemid, kind_.reitemcount);
 }
 
 void jh_startupLayer::showLackReason() {

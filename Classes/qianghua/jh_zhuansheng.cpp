@@ -27,7 +27,7 @@ void jh_zhuanshengLayer::bind(eng::Binder& layout) {
 }
 
 void jh_zhuanshengLayer::onLoaded() {
-    showPetGrid("qianghua_01_1");
+    showPetGrid("qianghua_01_1", {.trailers = hub().petCount() % kColumns == 0 ? 1 : 0});
     updateNumData();
 }
 

@@ -44,3 +44,9 @@ int evolvedSkillLevel(const tb_pet_template_ItemData& from, const tb_pet_templat
 bool hasIngredients(const tb_composite_formula& recipe) {
     return std::ranges::any_of(recipe.stuffId, [](int id) { return id != 0; });
 }
+
+bool hasMaterials(const std::map<int, int>& owned, const std::array<int, 5>& ids, const std::array<int, 5>& counts) {
+    return std::ranges::equal(ids, counts, [&owned](int id, int count) {
+        return id == 0 || (owned.contains(id) ? owned.at(id) : 0) >= count;
+    });
+}

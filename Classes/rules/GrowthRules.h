@@ -2,6 +2,7 @@
 
 #include "rules/PetRules.h"
 
+#include <map>
 #include <span>
 
 /// The most pets that one enhancement takes, and the most that a player picks for a sale by hand.
@@ -37,3 +38,5 @@ int evolvedSkillLevel(const tb_pet_template_ItemData& from, const tb_pet_templat
 
 /// A recipe that takes nothing makes nothing.
 bool hasIngredients(const tb_composite_formula& recipe);
+/// Whether the counts by id that are `owned` cover so many of each of the materials. An id of 0 stands for none.
+bool hasMaterials(const std::map<int, int>& owned, const std::array<int, 5>& ids, const std::array<int, 5>& counts);

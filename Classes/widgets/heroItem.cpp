@@ -3,6 +3,7 @@
 #include "CData.h"
 #include "engine/text/DigitLabel.h"
 #include "rules/Kinds.h"
+#include "zhujiemian/zhujiemian.h"
 
 namespace {
 
@@ -13,11 +14,11 @@ constexpr float kDigitScale = 0.8F;
 constexpr float kStarScale = 0.8F;
 
 /// The pet's position, 1 to 20, in the current team and in any team; 0 when it stands in none.
-int positionInCurrentTeam(const heroItemData& /*pet*/) {
-    return 0;
+int positionInCurrentTeam(const heroItemData& pet) {
+    return zhujiemian::existing() ? hub().isInCurTeam(pet.chaid) : 0;
 }
-int positionInAnyTeam(const heroItemData& /*pet*/) {
-    return 0;
+int positionInAnyTeam(const heroItemData& pet) {
+    return zhujiemian::existing() ? hub().isInTeam(pet.chaid) : 0;
 }
 
 bool isInUse(const heroItemData& pet) {

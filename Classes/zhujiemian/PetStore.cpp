@@ -1,6 +1,7 @@
 #include "zhujiemian/PetStore.h"
 
 #include "CData.h"
+#include "rules/GrowthRules.h"
 #include "zhujiemian/PetOrder.h"
 
 #include <algorithm>
@@ -64,13 +65,8 @@ int PetStore::getNewPetCount() const {
 
 bool PetStore::canEvolve(const heroItemData& pet) const {
     const tb_pet_template_ItemData* row = gameData().getConfigOftb_pet_template(pet.tempid);
-    if (!row || pet.level < pet.maxLevel || row->growpet <= 0)
-        return false;
-    for (std::size_t i = 0; i < row->reitemid.size(); ++i) {
-        if (getStuffCount(row->reitemid[i]) < row->reitemcount[i])
-            return false;
-    }
-    return true;
+    return row && pet.level >= pet.maxLevel && row->growpet > 0 &&
+           hasMaterials(materialCounts_, row->reitemid, row->reitemcount);
 }
 
 int PetStore::getCanEvolutionPetCount() const {

@@ -102,6 +102,8 @@ TEST_F(Enhancement, OnlySparePetsCanBeTickedAndFiveAtMost) {
     std::ranges::generate(spare, [this] { return givePet(kSmallSnack); });
     openEnhancement(base);
     tap("sucai1");
+    EXPECT_EQ(countPictures("label_use.png"), hub().petCount() - 8);
+    EXPECT_EQ(countPictures("biandui_leader.png"), 1);
 
     for (const int refused : {base, locked, savedCharacter().teams[1]}) {
         EXPECT_TRUE(isGreyed(cellOf(refused)));
