@@ -34,6 +34,7 @@ void newBuZhenLayer::bind(eng::Binder& layout) {
         layout.member("rec" + number, place.recovery);
         layout.member("type" + number, place.trait);
     }
+    layout.member("pageBackground", pageBackground_);
     layout.member("duizhang_tubiao", leaderBadge_);
     layout.member("node_selectTeam", teamBlock_);
     layout.member("bottom", summaryBlock_);
@@ -127,7 +128,7 @@ void newBuZhenLayer::fanhui() {
 
 void newBuZhenLayer::fillPage(Row& page) const {
     const Team team = hub().getTeamInfo();
-    page.background("ccbResources/out_ui/biandui_diban.png");
+    page.sprite(pageBackground_, "ccbResources/out_ui/biandui_diban.png");
     for (int slot = 1; slot <= kTeamSize; ++slot) {
         const Place& place = places_[slot - 1];
         Row block(page.add(eng::Node::create(), place.block), place.block);

@@ -44,7 +44,7 @@ private:
     /// The current press has opened a pet's details.
     bool held_ = false;
     std::array<Place, kTeamSize> places_;
-    eng::Ref<eng::Node> teamBlock_, summaryBlock_, leaderBadge_, left_, right_;
+    eng::Ref<eng::Node> teamBlock_, summaryBlock_, pageBackground_, leaderBadge_, left_, right_;
     eng::Ref<eng::Label> number_, hp_, skillName_, skillText_;
 };
 using newBuZhenLoader = eng::LoaderOf<newBuZhenLayer>;

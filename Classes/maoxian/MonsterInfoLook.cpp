@@ -26,6 +26,13 @@ int getContraryAttrType(int attribute) {
 
 } // namespace
 
+MonsterInfoLook* MonsterInfoLook::createFor(int monsterId) {
+    MonsterInfoLook* preview = create();
+    if (preview)
+        preview->setLookMonsterID(monsterId);
+    return preview;
+}
+
 void MonsterInfoLook::setLookMonsterID(int id) {
     if (layer())
         layer()->setMonsterID(id);

@@ -28,5 +28,7 @@ using MonsterInfoLookLoader = eng::LoaderOf<MonsterInfoLookLayer>;
 
 class MonsterInfoLook : public ScreenHost<MonsterInfoLookLayer, MonsterInfoLook> {
 public:
+    /// Null when the layout cannot be read.
+    static MonsterInfoLook* createFor(int monsterId);
     void setLookMonsterID(int id);
 };

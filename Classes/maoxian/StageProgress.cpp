@@ -93,9 +93,15 @@ bool StageProgress::getCanRecFBPassStarReward(int chapter, int stage) const {
 void StageProgress::setAliveFBPassJsonData(const JsonView& chapters) {
     eventStars_.clear();
     for (const JsonView& chapter : chapters) {
+        const int id = chapter["fb_id"].asInt();
+        const auto* row = gameData().getConfigOftb_zhangjie(id);
         for (const JsonView& stage : chapter["passId"]) {
-            if (stage.size() > 0)
-                eventStars_[{chapter["fb_id"].asInt(), stage["id"].asInt()}] = recordOf(stage);
+            if (stage.size() == 0)
+                continue;
+            eventStars_[{id, stage["id"].asInt()}] = recordOf(stage);
+            // A ticket stage's stars are read with the adventure's, and the player may not have visited that map yet.
+            if (row && row->type == DungeonType::TicketEvent)
+                stars_[{id, stage["id"].asInt()}] = recordOf(stage);
         }
     }
 }

@@ -17,7 +17,6 @@ void mx_zhanchangLayer::bind(eng::Binder& layout) {
 }
 
 void mx_zhanchangLayer::onLoaded() {
-    setTag(kTag);
     eventsButton_->setVisible(gameData().playerRecord.level >= gameData().configValue("openHuodongMinLevel"));
 
     const int reached = levelMap().getZhangJieShowCount();

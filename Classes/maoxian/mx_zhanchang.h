@@ -1,19 +1,18 @@
 #pragma once
 
 #include "maoxian/ChapterList.h"
+#include "zhujiemian/GuidedScreen.h"
 
 /// The adventure's chapters that the player has reached, the newest first.
-class mx_zhanchangLayer : public ChapterList {
+class mx_zhanchangLayer : public ChapterList, public GuidedScreen {
 public:
     static constexpr ScreenLayout kLayout{"ccb/out_ccb/guanka_pt01.ccbi", "guanka_pt01"};
-    /// Its tag in its host.
-    static constexpr int kTag = 77777;
 
     void bind(eng::Binder& layout) override;
     void onLoaded() override;
 
     /// Points at the newest chapter, if the tutorial has come to that.
-    void showGuide();
+    void showGuide() override;
 
 private:
     void onEnterFinished() override { showGuide(); }

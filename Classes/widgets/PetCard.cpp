@@ -45,10 +45,13 @@ void PetCard::showSkills(const heroItemData& pet, const Options& options) const 
     skillLevel_->setText(options.marksTopSkillLevel ? levelText(pet.skilllv, pet.skillMaxLevel)
                                                     : std::to_string(pet.skilllv));
     showCooldown(cooldown_, pet);
+    showLeaderSkill(leaderName_, leaderText_, pet);
+}
 
+void showLeaderSkill(eng::Label* name, eng::Label* text, const heroItemData& pet) {
     const bool leads = pet.captainSkill.id > 0;
-    leaderName_->setText(leads ? getLanguageDec(pet.captainSkill.name) : getConfigOfchinese("skillNameEmpty"));
-    leaderText_->setText(leads ? getLanguageDec(pet.captainSkill.description) : getConfigOfchinese("lSkillDecEmpty"));
+    name->setText(leads ? getLanguageDec(pet.captainSkill.name) : getConfigOfchinese("skillNameEmpty"));
+    text->setText(leads ? getLanguageDec(pet.captainSkill.description) : getConfigOfchinese("lSkillDecEmpty"));
 }
 
 std::string levelText(int level, int highest) {

@@ -40,6 +40,7 @@ std::string levelText(int level, int highest);
 std::string raceText(const heroItemData& pet);
 /// Shows the turns that the pet's active skill takes to charge; the label keeps its text when the table lacks them.
 void showCooldown(eng::Label* label, const heroItemData& pet);
+void showLeaderSkill(eng::Label* name, eng::Label* text, const heroItemData& pet);
 /// Adds the pet's icon in the placeholder's place.
 void addPetIcon(const eng::Node* placeholder, heroItemData* pet);
 /// Adds a star for each that the pet can reach, standing on the placeholder and centred on it.

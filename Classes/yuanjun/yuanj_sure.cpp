@@ -17,7 +17,6 @@ constexpr eng::Color kWarningRed{255, 0, 0};
 void yuanj_sureLayer::bind(eng::Binder& layout) {
     strip_.bind(layout, "view_rec");
     summary_.bind(layout, this);
-    layout.member("scenery", scenery_);
     layout.member("node_team", teamBlock_);
     layout.member("node_pellix", markerBlock_);
     layout.member("node_teamSkill", stageBlock_);
@@ -37,7 +36,6 @@ void yuanj_sureLayer::bind(eng::Binder& layout) {
 }
 
 void yuanj_sureLayer::onLoaded() {
-    shiftDown({scenery_});
     shiftDown({buttonBlock_}, 1.0F / 2);
     shiftDown({teamBlock_, markerBlock_, stageBlock_}, 1.0F / 3);
     strip_.build([this](Row& page) { fillPage(page); });

@@ -35,7 +35,7 @@ private:
     StageSummary summary_;
     /// Cleared for a while by a start, so that a second tap asks for no second battle.
     bool mayStart_ = true;
-    eng::Ref<eng::Node> scenery_, teamBlock_, markerBlock_, stageBlock_, buttonBlock_;
+    eng::Ref<eng::Node> teamBlock_, markerBlock_, stageBlock_, buttonBlock_;
     eng::Ref<eng::Node> banner_, teamFrame_, guestBadge_, leaderCaption_, guestCaption_;
     std::array<eng::Ref<eng::Node>, kTeamSize + 1> places_;
     eng::Ref<eng::Label> stageName_, leaderSkill_, guestSkill_;

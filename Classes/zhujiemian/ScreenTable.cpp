@@ -20,10 +20,22 @@
 // Battle results
 
 // Chapters and stages
+#include "huodong/hd_pianzhang.h"
+#include "huodong/hd_zhanchang.h"
+#include "maoxian/GameLevelsInfo.h"
+#include "maoxian/MonsterInfoLook.h"
+#include "maoxian/mx_pianzhang.h"
+#include "maoxian/mx_zhanchang.h"
 
 // Reinforcements and teams
+#include "buzhen/newBianDuiCaoZuo.h"
+#include "buzhen/newBianDuiXuanZe.h"
+#include "buzhen/newBuZhen.h"
+#include "yuanjun/yuanj_main.h"
+#include "yuanjun/yuanj_sure.h"
 
 // The competition
+#include "competition/CompetitionMain.h"
 
 // The pet menu and enhancement
 #include "qianghua/jh_zhuansheng.h"
@@ -101,22 +113,22 @@ const ScreenRule kRules[] = {
     {HubScreen::BattleResultPoints, absent{"battleResultPoint"}},
 
     // Chapters and stages
-    {HubScreen::AdventureChapters, absent{"mx_zhanchang"}, 0, kGuarded},
-    {HubScreen::AdventureStages, absent{"mx_pianzhang"}},
-    {HubScreen::EventChapters, absent{"hd_zhanchang"}, 0, kGuarded},
-    {HubScreen::EventStages, absent{"hd_pianzhang"}},
-    {HubScreen::StageInfo, absent{"GameLevelsInfo"}, 0, kPlain},
-    {HubScreen::MonsterPreview, absent{"MonsterInfoLook"}, 0, kOverlay | kPlain},
+    {HubScreen::AdventureChapters, make<mx_zhanchang>, 0, kGuarded},
+    {HubScreen::AdventureStages, make<mx_pianzhang>},
+    {HubScreen::EventChapters, make<hd_zhanchang>, 0, kGuarded},
+    {HubScreen::EventStages, make<hd_pianzhang>},
+    {HubScreen::StageInfo, make<GameLevelsInfo>, 0, kPlain},
+    {HubScreen::MonsterPreview, MonsterInfoLook::createFor, 0, kOverlay | kPlain},
 
     // Reinforcements and teams
-    {HubScreen::Reinforcements, absent{"yuanj_main"}},
-    {HubScreen::StartConfirmation, absent{"yuanj_sure"}},
-    {HubScreen::TeamEditor, absent{"newBuZhen"}},
-    {HubScreen::SlotPicker, absent{"newBianDuiXuanZe"}},
-    {HubScreen::PetActions, absent{"newBianDuiCaoZuo"}},
+    {HubScreen::Reinforcements, make<yuanj_main>},
+    {HubScreen::StartConfirmation, make<yuanj_sure>},
+    {HubScreen::TeamEditor, make<newBuZhen>},
+    {HubScreen::SlotPicker, make<newBianDuiXuanZe>},
+    {HubScreen::PetActions, make<newBianDuiCaoZuo>},
 
     // The competition
-    {HubScreen::Competition, absent{"CompetitionMain"}},
+    {HubScreen::Competition, make<CompetitionMain>},
 
     // The pet menu and enhancement
     {HubScreen::PetMenu, make<qh_main>, 0, kGuarded},

@@ -44,16 +44,28 @@ Json::Value eventEntry(int chapter, int kind, int rate, Time endTime) {
     return jsonObject({{"fbIdList", jsonArray({chapter})}, {"fbType", kind}, {"fbRate", rate}, {"endTime", endTime}});
 }
 
+/// Ticket counts by chapter. After its last ticket a chapter stays listed for as long as a star reward waits in it.
+std::map<int, int> openTicketChapters(const Player& me) {
+    std::map<int, int> chapters;
+    for (const auto& [stage, cleared] : me.stages) {
+        if (hasAllStars(cleared) && !cleared.rewardClaimed && isOfType(me.tables, cleared.chapter, DungeonType::TicketEvent))
+            chapters[cleared.chapter] = 0;
+    }
+    for (const auto& [number, count] : me.tickets) {
+        if (count > 0)
+            chapters[kTicketChapterBase + number] = count;
+    }
+    return chapters;
+}
+
 Json::Value openEventChapters(Player& me, const JsonView&) {
     const Time weekEnd = me.world.startOfDay(me.world.firstDayOfWeek() + kDaysPerWeek);
     Json::Value events = jsonArray();
     for (const JsonView& row : me.tables.tableRows("chapter_events"))
         events.append(eventEntry(row["chapter"].asInt(), row["kind"].asInt(), row["rate"].asInt(), weekEnd));
     // A ticket chapter does not end: the client reads its "endTime" as the number of tickets.
-    for (const auto& [number, count] : me.tickets) {
-        if (count > 0)
-            events.append(eventEntry(kTicketChapterBase + number, ChapterBonusKind::Ticket, 100, count));
-    }
+    for (const auto& [chapter, tickets] : openTicketChapters(me))
+        events.append(eventEntry(chapter, ChapterBonusKind::Ticket, 100, tickets));
     return ok({{"data", events}});
 }
 

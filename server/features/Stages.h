@@ -17,6 +17,10 @@ const tb_zhanyi_ItemData& stageRow(const Tables& tables, int chapter, int stage)
 /// The id of the furthest adventure stage that the player has cleared, or 0.
 int furthestStage(const Player& player);
 
+inline bool hasAllStars(const ClearedStage& cleared) {
+    return cleared.stars == std::array{1, 1, 1};
+}
+
 /// Whether an event runs on a chapter. A timed chapter is open only then.
 bool hasEvent(const Tables& tables, int chapter);
 
