@@ -94,3 +94,28 @@ TEST_F(Stages, TicketStagesAreReportedWithBothOtherKinds) {
     EXPECT_EQ(endTimes[301], 2);
     EXPECT_FALSE(endTimes.contains(302));
 }
+
+TEST_F(Stages, AStarRewardNeedsAllStarsAndIsPaidOnce) {
+    auto& client = veteran();
+    for (const int stage : {10201, 10204})
+        EXPECT_EQ(client.refusal(cmd::kClaimStarReward, start(stage)), "server_starsMissing");
+    EXPECT_EQ(client.refusal(cmd::kClaimStarReward, start(10203, DungeonType::TimedEvent)), server::kBadRequest);
+
+    edit(client, [](Player& me) { me.stages[10101].rewardClaimed = false; });
+    const int coins = saved(client).coins;
+    const JsonView reply = client.call(cmd::kClaimStarReward, start(10101));
+    EXPECT_THAT((std::array{reply["zhangjie"].asInt(), reply["zhanyi"].asInt(), reply["fbType"].asInt()}),
+                ::testing::ElementsAre(101, 10101, 1));
+    EXPECT_EQ(client.pushed(cmd::kPlayerInfo)["data"]["coin"].asInt(), coins + 500);
+    EXPECT_EQ(client.refusal(cmd::kClaimStarReward, start(10101)), server::kAlreadyClaimed);
+}
+
+TEST_F(Stages, ATicketChapterWithoutTicketsStaysListedUntilItsStarRewardIsClaimed) {
+    auto& client = veteran();
+    const auto listed = [&] { return client.call(cmd::kOpenEventChapters)["data"].size(); };
+    const int before = listed();
+    edit(client, [](Player& me) { me.stages[30201] = {302, {1, 1, 1}}; });
+    EXPECT_EQ(listed(), before + 1);
+    client.call(cmd::kClaimStarReward, start(30201, DungeonType::TicketEvent));
+    EXPECT_EQ(listed(), before);
+}

@@ -1,0 +1,192 @@
+#include "maoxian/MonsterInfoLook.h"
+#include "tests/game/stages/OnTheMap.h"
+#include "widgets/CustomPopTest.h"
+
+using server::Player;
+using ::testing::ElementsAre;
+
+namespace {
+
+class Maps : public test::OnTheMap {
+protected:
+    Maps() { playAtHome(); }
+
+    [[nodiscard]] bool canClaim() const { return named<eng::Button>("receiveAwards")->isEnabled(); }
+};
+
+TEST_F(Maps, TheAdventureListsWhatWasReachedNewestFirst) {
+    openAdventure();
+    EXPECT_THAT(rows(), ElementsAre(102, 101));
+    EXPECT_TRUE(row(102)->find("guanka_new01"));
+    EXPECT_TRUE(row(101)->find("guanka_clear01"));
+
+    go(row(102));
+    EXPECT_EQ(textOf("label_biaoti"), "Tidewater Coast");
+    EXPECT_THAT(rows(), ElementsAre(10204, 10203, 10202, 10201));
+    EXPECT_EQ(textIn(kNextStage, "label_energy"), "Stamina 6");
+    EXPECT_TRUE(row(kNextStage)->find("guanka_new01"));
+    EXPECT_THAT((std::array{starsIn(10204), starsIn(10203), starsIn(10201)}), ElementsAre(0, 3, 2));
+    EXPECT_THAT((std::array{sparkles(10204), sparkles(10203), sparkles(10201)}), ElementsAre(false, true, false));
+
+    go("fanhui");
+    go("menuitemReturn");
+    EXPECT_TRUE(hub().isOpen(HubScreen::Home));
+}
+
+TEST_F(Maps, EventsShowTheirTimeBonusAndTickets) {
+    const double now = CData::getCurTime();
+    const auto event = [](int chapter, int kind, double end) {
+        return jsonObject({{"fbIdList", jsonArray({chapter})}, {"fbType", kind}, {"fbRate", 150}, {"endTime", end}});
+    };
+    const Json::Value events = jsonArray({event(202, 3, now + 53 * 3600), event(301, 0, 2), event(201, 9, now - 4000),
+                                          event(999, 2, now), event(102, 5, now + 3030)});
+    openAdventure();
+    prepareReply(cmd::kOpenEventChapters, writeJson(jsonObject({{"data", events}})));
+    go("huodong");
+    EXPECT_THAT(rows(), ElementsAre(202, 301, 201));
+    EXPECT_EQ(textIn(202, "label_01a"), "2d left");
+    EXPECT_EQ(textIn(202, "label_02a"), "Coins x1.5");
+    EXPECT_EQ(textIn(301, "label_01a"), "Tickets: 2");
+    EXPECT_EQ(textIn(201, "label_01a"), "0 min left");
+    EXPECT_EQ(textIn(201, "label_02a") + textIn(301, "label_02a"), "");
+
+    go(row(301));
+    EXPECT_EQ(levelMap().getSelectFBType(), DungeonType::TicketEvent);
+    go("fanhui");
+    go(row(202));
+    EXPECT_EQ(levelMap().getSelectFBType(), DungeonType::TimedEvent);
+    EXPECT_THAT(rows(), ElementsAre(20201, 20202, 20203));
+
+    go("fanhui");
+    go("maoxian");
+    EXPECT_EQ(textIn(102, "label_01a"), "50 min left");
+    go(row(102));
+    EXPECT_EQ(textIn(kNextStage, "label_energy"), "Stamina 9");
+}
+
+TEST_F(Maps, ALowLevelAFullBagAndTooLittleStaminaEachGetTheirMessage) {
+    editPlayer([](Player& me) {
+        me.level = 4;
+        me.extraBagSlots = 100;
+    });
+    openAdventure();
+    EXPECT_FALSE(named("huodong"));
+    go(row(102));
+    EXPECT_TRUE(row(kNextStage)->find("guanka_lock01"));
+    go(row(kNextStage));
+    EXPECT_EQ(boxText(), doChinese("Level_Lack", 5));
+    go("sure1");
+
+    editPlayer([](Player& me) { me.extraBagSlots -= me.bagSize() - static_cast<int>(me.pets.size()); });
+    go(row(kNextStage));
+    EXPECT_TRUE(sees(getConfigOfchinese("text_kouchong")));
+    CustomPopTest::closeTip();
+
+    editPlayer([](Player& me) { me.stamina = 5; });
+    go(row(kNextStage));
+    waitForBox("lack_energy");
+    go("cancel");
+    EXPECT_TRUE(requests(cmd::kReinforcements).empty());
+
+    editPlayer([](Player& me) {
+        me.level = 5;
+        me.stamina = 6;
+        me.extraBagSlots = 100;
+    });
+    go(row(kNextStage));
+    EXPECT_TRUE(hub().isOpen(HubScreen::Reinforcements));
+}
+
+TEST_F(Maps, TheSummaryDimsUnmetGoalsAndListsMonstersLargestFirst) {
+    openInfo(10201);
+    EXPECT_EQ(textOf("starCondition01"), "Win the battle");
+    EXPECT_EQ(named("star2")->opacity(), 255);
+    EXPECT_EQ(named("star3")->opacity(), 75);
+    EXPECT_EQ(named("starCondition03")->opacity(), 75);
+    EXPECT_FALSE(canClaim());
+
+    const std::vector<int> monsters = LevelMapMgr::getFBMainMonstIDList(102, 10201);
+    for (std::size_t index = 0; index < 5; ++index) {
+        const eng::Node* button = named(formatText("monster_icon%02d", index + 1));
+        EXPECT_EQ(button ? button->tag() : 0, index < monsters.size() ? monsters[index] : 0);
+    }
+}
+
+TEST_F(Maps, ThePreviewStaysForATapInsideAndLeavesNothingBehind) {
+    openInfo(10201);
+    const configMonsterItem& monster = *gameData().getConfigOfMonster(named("monster_icon01")->tag());
+    go("monster_icon01");
+    EXPECT_EQ(textOf("HP"), std::to_string(monster.hp));
+    EXPECT_EQ(named("skillDec02") != nullptr, monster.skill_id[1] != 0);
+    go("bg");
+    ASSERT_TRUE(hub().isOpen(HubScreen::MonsterPreview));
+    tapAt({10, 400});
+    EXPECT_FALSE(hub().isOpen(HubScreen::MonsterPreview));
+
+    hub().openMonsterInfoLook(-1);
+    go("onReturnClock");
+    EXPECT_FALSE(shown<MonsterInfoLook>());
+    EXPECT_TRUE(hub().isOpen(HubScreen::StageInfo));
+}
+
+TEST_F(Maps, OnlyAGrantedClaimChangesAnything) {
+    openInfo(kClaimableStage);
+    prepareReply(cmd::kClaimStarReward, "{\"zhangjie\": 102,");
+    go("receiveAwards");
+    EXPECT_FALSE(isLoading());
+    EXPECT_EQ(boxText(), "");
+
+    prepareReply(cmd::kClaimStarReward,
+                 R"({"result": false, "message": "server_fault", "zhangjie": 102, "zhanyi": 10203, "fbType": 1})");
+    go("receiveAwards");
+    waitForBox("server_fault");
+    go("sure1");
+    ASSERT_TRUE(canClaim());
+
+    go("receiveAwards");
+    waitForBox("starReward");
+    go("sure1");
+    EXPECT_FALSE(canClaim());
+    go("menuitemReturn");
+    EXPECT_FALSE(sparkles(kClaimableStage));
+    EXPECT_TRUE(sparkles(10202));
+}
+
+TEST_F(Maps, ATicketStageShowsItsStarsWithoutAVisitToTheAdventure) {
+    editPlayer([](Player& me) { me.stages[30101] = {301, {1, 1, 1}}; });
+    openChapter(301);
+    EXPECT_EQ(starsIn(30101), 3);
+    EXPECT_TRUE(sparkles(30101));
+
+    go(row(30101)->find("xiangqing"));
+    go("receiveAwards");
+    go("sure1");
+    go("menuitemReturn");
+    EXPECT_FALSE(sparkles(30101));
+}
+
+TEST_F(Maps, WhatTheTablesLackLeavesTheScreensEmpty) {
+    for (const int chapter : {999, 101}) {
+        levelMap().setSelectZhangJie(chapter);
+        levelMap().setSelectZhanYi(99901);
+        hub().openMaoxianPianzhang();
+        hub().openHuodongPianzhang();
+        hub().openYuanjunSure();
+        hub().openGameLevelsInfo();
+        step();
+        EXPECT_EQ(textOf("starCondition01"), "");
+        EXPECT_FALSE(canClaim());
+    }
+}
+
+TEST_F(Maps, TheContestPageOpensTwoContestsAndReturnsHome) {
+    hub().openCompetition();
+    step();
+    EXPECT_TRUE(cellOf(team()[0]));
+    EXPECT_TRUE(named<eng::Button>("book_contest_2")->isEnabled());
+    EXPECT_FALSE(named<eng::Button>("book_contest_3")->isEnabled());
+    go("fanhui");
+    EXPECT_TRUE(hub().isOpen(HubScreen::Home));
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "guide/GuideMgr.h"
+#include "tests/game/stages/OnTheMap.h"
+#include "tests/support/Tour.h"
+#include "widgets/heroItem.h"
+
+namespace {
+
+using TourStages = test::Tour<test::OnTheMap>;
+INSTANTIATE_TOUR(TourStages);
+
+TEST_P(TourStages, Maps) {
+    playAtHome();
+    openEvents();
+    shot("map-events");
+    go(row(201));
+    shot("map-event-stages");
+    openAdventure();
+    shot("map-chapters");
+    go(row(102));
+    shot("map-stages");
+    go(row(kClaimableStage)->find("xiangqing"));
+    shot("map-stage-info");
+    go("monster_icon01");
+    shot("map-monster");
+    hub().openCompetition();
+    shot("map-contest");
+}
+
+TEST_P(TourStages, Teams) {
+    playAtHome();
+    pickStage(kNextStage);
+    shot("team-reinforcements");
+    go(row(rows().at(0)));
+    shot("team-start");
+    go("changeTeam");
+    go("right");
+    shot("team-editor");
+    go(place(4));
+    shot("team-picker");
+    go(cellOf(savedCharacter().teams[0]));
+    shot("team-card");
+}
+
+// The tutorial's rectangles are fixed, so its tests run in both window shapes too.
+
+TEST_P(TourStages, TheTeamLesson) {
+    prepareReply(cmd::kBeginGame, R"({"result": true, "data": {"guideId": 1004}})");
+    playAsNewcomer();
+    int summoned = 0;
+    editPlayer([&](server::Player& me) {
+        summoned = me.addPet(219).id;
+        me.guideStep = 3000;
+    });
+    playAtHome();
+    while (MaskLayer* mask = shown<MaskLayer>())
+        mask->removeFromParent();
+    rewindTutorial(3001);
+
+    openEditor();
+    shot("lesson-team-place");
+    followPointerAt(place(4));
+    shot("lesson-team-pet");
+    followPointerAt(cellOf(summoned));
+    followPointerAt(named("xuanze"));
+    EXPECT_EQ(savedCharacter().teams[3], summoned);
+    shot("lesson-team-done");
+    followPointerAt(named("kuaijie_maoxian"));
+
+    followPointerAt(row(101));
+    followPointerAt(row(10101));
+    followPointerAt(row(rows().at(0)));
+    prepareReply(cmd::kBattleStart, R"({"result": false})");
+    followPointerAt(named("start"));
+    EXPECT_EQ(lastRequest(cmd::kBattleStart)["zhanyi"].asInt(), 10101);
+    EXPECT_EQ(savedCharacter().guideStep, 4004);
+}
+
+TEST_P(TourStages, TheSwipeLesson) {
+    playAtHome();
+    openAdventure();
+    rewindTutorial(4013);
+    go(row(102));
+    followPointerAt(row(kNextStage));
+    followPointerAt(row(rows().at(0)));
+    shot("lesson-swipe");
+    swipe(100);
+    EXPECT_FALSE(stepDone(5004));
+    swipe(-100);
+    EXPECT_EQ(gameData().getTeamIndex(), 2);
+    swipe(100);
+    EXPECT_EQ(gameData().getTeamIndex(), 1);
+    wait(0.3);
+    shot("lesson-summary");
+    go("star1");
+    prepareReply(cmd::kBattleStart, R"({"result": false})");
+    followPointerAt(named("start"));
+    EXPECT_TRUE(stepDone(5008));
+}
+
+TEST_P(TourStages, TheFriendLesson) {
+    playAtHome();
+    openAdventure();
+    rewindTutorial(6004);
+    go(row(102));
+    shot("lesson-friend");
+    followPointerAt(row(kNextStage));
+    EXPECT_EQ(row(rows().at(0))->find<heroItem>("micon")->pet()->tempid, 200);
+    followPointerAt(row(rows().at(0)));
+    EXPECT_EQ(named<heroItem>("duiyuan5")->pet()->tempid, 200);
+    wait(0.9);
+    shot("lesson-friend-skill");
+    go("star1");
+    prepareReply(cmd::kBattleStart, R"({"result": false})");
+    followPointerAt(named("start"));
+    EXPECT_TRUE(stepDone(7004));
+}
+
+TEST_P(TourStages, TheStarRewardLesson) {
+    playAtHome();
+    openAdventure();
+    rewindTutorial(20005);
+    go(row(102));
+    shot("lesson-stars");
+    followPointerAt(row(kClaimableStage)->find("xiangqing"));
+    wait(0.7);
+    shot("lesson-claim");
+    followPointerAt(named("receiveAwards"));
+    waitForBox("starReward");
+    EXPECT_TRUE(savedCharacter().stages[kClaimableStage].rewardClaimed);
+}
+
+} // namespace
