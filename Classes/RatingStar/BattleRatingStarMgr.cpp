@@ -3,6 +3,7 @@
 #include "CData.h"
 #include "engine/core/Service.h"
 #include "maoxian/LevelMapMgr.h"
+#include "maoxian/StarSource.h"
 #include "rules/Kinds.h"
 #include "rules/StageRules.h"
 
@@ -29,8 +30,7 @@ void BattleRatingStarMgr::initData() {
 }
 
 StarFlags BattleRatingStarMgr::earlierFlags(int chapter, int stage) {
-    return levelMap().getSelectFBType() == DungeonType::TimedEvent ? levelMap().getAliveStar(chapter, stage)
-                                                                   : levelMap().getFBPassStar(chapter, stage);
+    return StarSource(levelMap().getSelectFBType(), chapter).stars(stage);
 }
 
 std::string BattleRatingStarMgr::getCondDec(int type, int para1, int para2) {

@@ -60,10 +60,9 @@ void newBianDuiXuanZeLayer::onEnterFinished() {
     // Without the tutorial's pet the player is left to choose another.
     if (!stepDue(3004, 3003) || !hub().getGuidePet())
         return;
-    const float dv = screenOffset();
     showPointer({.step = 3004,
-                 .rect = {50, 550 - dv / 6, 100, 100},
-                 .tip = GuideTip{{340, 350 - dv / 2}, {320, 100}, MaskLayer::Short, {80, 10}},
+                 .rect = revealPet(hub().getGuidePet()),
+                 .tip = GuideTip{{340, 350 - screenOffset() / 2}, {320, 100}, MaskLayer::Short, {80, 10}},
                  .parent = this},
                 eng::weakCall(this, &newBianDuiXuanZeLayer::guideToSelectPet));
 }

@@ -12,13 +12,12 @@ public:
     void onLoaded() override;
 
 private:
-    int cellCount() override { return firstPetCell() + PetGridScreen::cellCount(); }
     void fillCell(Row& cell, int index) override;
     void onCellTapped(int index) override;
     bool onCellHeld(int index) override;
     void fanhui();
 
-    [[nodiscard]] int firstPetCell() const { return slot_ == 1 ? 0 : 1; }
+    [[nodiscard]] int firstPetCell() const override { return slot_ == 1 ? 0 : 1; }
     [[nodiscard]] heroItemData* petIn(int cell) const { return petAt(cell - firstPetCell()); }
     /// The pet being replaced and the team's leader cannot be chosen.
     [[nodiscard]] bool isBarred(const heroItemData& pet) const;

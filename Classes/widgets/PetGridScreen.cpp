@@ -53,7 +53,7 @@ heroItemData* PetGridScreen::firstPetOf(std::initializer_list<int> templateIds) 
 }
 
 eng::Rect PetGridScreen::revealPet(const heroItemData* pet) {
-    const auto index = static_cast<int>(std::find(pets_.begin(), pets_.end(), pet) - pets_.begin());
+    const int index = firstPetCell() + static_cast<int>(std::find(pets_.begin(), pets_.end(), pet) - pets_.begin());
     list()->scrollToRow(index / kColumns);
     const eng::Rect sample = sampleCell()->bounds();
     const eng::Node* cell = cellAt(index);

@@ -26,7 +26,9 @@ protected:
     /// Opens the details of the pet above the screen; false when there is no pet. Suits onCellHeld().
     static bool showDetails(heroItemData* pet);
 
-    int cellCount() override { return static_cast<int>(pets_.size()); }
+    /// How many cells of a subclass's own come before the pets.
+    [[nodiscard]] virtual int firstPetCell() const { return 0; }
+    int cellCount() override { return firstPetCell() + static_cast<int>(pets_.size()); }
 
 private:
     void itemPaixu();
