@@ -1,49 +1,21 @@
-#include "CData.h"
-#include "HostInterface.h"
 #include "beibao/ItemPackage.h"
-#include "bench/Figures.h"
-#include "bench/Stage.h"
+#include "bench/HubStage.h"
 #include "chushou/cs_main.h"
 #include "jinhua/jh_package.h"
 #include "qianghua/jh_zhuansheng.h"
 #include "qianghua/qh_beibao1.h"
 #include "tujian/CollectPetPackage.h"
-#include "zhujiemian/zhujiemian.h"
 
 namespace bench {
 namespace {
 
-constexpr int kManyPets = 1000;
 constexpr int kFewPets = 20;
 constexpr float kViewHeight = 230;
 constexpr int kSweep = 1400;
 constexpr int kPointsATick = 20;
 
-/// The library with a hub that has no server, and whose pets are put in by hand.
-class BagStage {
+class BagStage : public HubStage {
 public:
-    BagStage() {
-        JNI_OnLoad({.settings = loadSettings()});
-        hub_ = &hub();
-    }
-
-    void ownPets(int count) {
-        const auto& templates = gameData().getAllTemplatePet();
-        for (int id = hub().petCount() + 1; id <= count; ++id)
-            hub().changePackItem(heroItemData::fromJson(jsonObject({{"chaid", id},
-                                                                    {"tempid", templates[id % templates.size()]->id},
-                                                                    {"level", 1 + id % 9},
-                                                                    {"skilllv", 1},
-                                                                    {"attack", id * 7919 % 3000}})));
-        gameData().packageSize = count;
-    }
-
-    void show(eng::Node* screen) {
-        stage_.scene().removeAllChildren();
-        stage_.scene().addChild(screen);
-        stage_.frame();
-    }
-
     /// Scrolls to and fro through the first rows, a frame at a time. The list is cut down to two rows' height, so that
     /// a small bag can scroll too, and has as many pets in view as a large one.
     void sweep(ItemPackage* bag) {
@@ -61,24 +33,13 @@ public:
         stage_.scene().find<eng::Button>(order)->activate();
         stage_.frame();
     }
-
-private:
-    // So few pixels that filling them cannot hide what the bag itself costs.
-    std::unique_ptr<eng::Renderer> renderer_ = eng::makeOffscreenRenderer({64, 96});
-    Stage stage_{*renderer_};
-    eng::Ref<zhujiemian> hub_;
 };
 
 template <class Screen>
 void openGrid(benchmark::State& state, const std::string& name) {
     BagStage stage;
     stage.ownPets(kManyPets);
-    const auto open = [&] {
-        stage.show(nullptr);
-        eng::pictures().dropUnused();
-        stage.show(Screen::create());
-    };
-    report("Opening " + name + " with 1,000 pets", milliseconds(state, open), 16, "ms");
+    stage.reportOpening(state, name + " with 1,000 pets", Screen::create);
 }
 
 void openGrids(benchmark::State& state) {

@@ -58,14 +58,9 @@ void newBianDuiCaoZuoLayer::choose() {
             placeInTeam(*pet_, gameData().getChangeItemIndex());
         hub().openbuzhen();
         break;
-    case OpenMode::EnhancementPetChoice:
-        hub().openqh_startup();
-        break;
-    case OpenMode::EvolutionPetChoice:
-        hub().openJinhua();
-        break;
-    default:
-        break;
+    case OpenMode::EnhancementPetChoice: hub().openqh_startup(); break;
+    case OpenMode::EvolutionPetChoice: hub().openJinhua(); break;
+    default: break;
     }
     closeScreen(this);
 }
@@ -79,14 +74,10 @@ void newBianDuiCaoZuoLayer::xiangqing() {
 void newBianDuiCaoZuoLayer::fanhui() {
     playClick();
     switch (gameData().openMode) {
-    case OpenMode::TeamPetChoice:
-        return hub().openBianDuiXuanZe();
-    case OpenMode::EnhancementPetChoice:
-        return hub().openqh_beibao();
-    case OpenMode::EvolutionPetChoice:
-        return hub().openjh_beibao();
-    default:
-        return;
+    case OpenMode::TeamPetChoice: return hub().openBianDuiXuanZe();
+    case OpenMode::EnhancementPetChoice: return hub().openqh_beibao();
+    case OpenMode::EvolutionPetChoice: return hub().openjh_beibao();
+    default: return;
     }
 }
 

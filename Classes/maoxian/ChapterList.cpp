@@ -13,16 +13,11 @@ namespace {
 std::string bonusText(const AliveFBInfo& event) {
     const double factor = event.fbRate / 100.0;
     switch (event.fbType) {
-    case AliveFBInfo::ExperienceBonus:
-        return doChinese("fb_addExpRate", factor);
-    case AliveFBInfo::CoinBonus:
-        return doChinese("fb_addMoneyRate", factor);
-    case AliveFBInfo::DropBonus:
-        return doChinese("fb_addDropRate", factor);
-    case AliveFBInfo::EnergyRate:
-        return doChinese("fb_addEnemy", factor);
-    default:
-        return {};
+    case AliveFBInfo::ExperienceBonus: return doChinese("fb_addExpRate", factor);
+    case AliveFBInfo::CoinBonus: return doChinese("fb_addMoneyRate", factor);
+    case AliveFBInfo::DropBonus: return doChinese("fb_addDropRate", factor);
+    case AliveFBInfo::EnergyRate: return doChinese("fb_addEnemy", factor);
+    default: return {};
     }
 }
 

@@ -54,8 +54,10 @@ public:
     ///@{
     /// Opens the chapter list that CData::openMode names, asking the server first where need be.
     void send_aliveFB(bool showLoading);
+    void rec_aliveFB(const Reply& reply);
     /// Asks for the reinforcements on offer; the reply opens their list.
     static void send_employInfo();
+    void rec_employInfo(const Reply& reply);
     [[nodiscard]] JsonView getEmployFriendJsonData() const { return friends_; }
     [[nodiscard]] JsonView getEmployNotFriendJsonData() const { return strangers_; }
     /// Asks for the battle of the selected stage, if the player has the stamina; the reply starts it.
@@ -101,8 +103,6 @@ private:
     static void send_aliveBattleInfo();
     void rec_battleInfo(const Reply& reply);
     void rec_aliveBattleInfo(const Reply& reply);
-    void rec_aliveFB(const Reply& reply);
-    void rec_employInfo(const Reply& reply);
     void rec_battleBegin(const Reply& reply);
 
     int chapter_ = 0;

@@ -35,5 +35,6 @@ void openSelectedChapter();
 /// The scale at which a monster's picture has the usual size: a boss's is drawn twice as large.
 float monsterScale(const configMonsterItem& monster);
 
-/// The y at which the tutorial expects a list's first row, given the description block after its move for a tall window.
+/// The y at which the tutorial expects a list's first row, given the description block after its move for a tall
+/// window.
 float firstRowY(const eng::Node* descriptionBlock);

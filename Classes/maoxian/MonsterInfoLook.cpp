@@ -11,16 +11,11 @@ namespace {
 /// The attribute that this one beats.
 int getContraryAttrType(int attribute) {
     switch (attribute) {
-    case Attribute::Fire:
-        return Attribute::Wood;
-    case Attribute::Wood:
-        return Attribute::Water;
-    case Attribute::Light:
-        return Attribute::Dark;
-    case Attribute::Dark:
-        return Attribute::Light;
-    default:
-        return Attribute::Fire;
+    case Attribute::Fire: return Attribute::Wood;
+    case Attribute::Wood: return Attribute::Water;
+    case Attribute::Light: return Attribute::Dark;
+    case Attribute::Dark: return Attribute::Light;
+    default: return Attribute::Fire;
     }
 }
 

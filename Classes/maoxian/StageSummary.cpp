@@ -16,18 +16,12 @@ constexpr int kUnmetOpacity = 75;
 std::optional<RewardItem> starReward(const tb_zhanyi_ItemData& stage) {
     const int number = stage.starWardNum;
     switch (stage.starWardType) {
-    case StarRewardType::Crystals:
-        return RewardItem{.kind = RewardItem::Crystals, .count = number};
-    case StarRewardType::Coins:
-        return RewardItem{.kind = RewardItem::Coins, .count = number};
-    case StarRewardType::Pet:
-        return RewardItem{.kind = RewardItem::Pet, .id = number};
-    case StarRewardType::Material:
-        return RewardItem{.kind = RewardItem::Material, .id = number, .count = 0};
-    case StarRewardType::Ticket:
-        return RewardItem{.kind = RewardItem::Ticket, .id = number};
-    default:
-        return std::nullopt;
+    case StarRewardType::Crystals: return RewardItem{.kind = RewardItem::Crystals, .count = number};
+    case StarRewardType::Coins: return RewardItem{.kind = RewardItem::Coins, .count = number};
+    case StarRewardType::Pet: return RewardItem{.kind = RewardItem::Pet, .id = number};
+    case StarRewardType::Material: return RewardItem{.kind = RewardItem::Material, .id = number, .count = 0};
+    case StarRewardType::Ticket: return RewardItem{.kind = RewardItem::Ticket, .id = number};
+    default: return std::nullopt;
     }
 }
 

@@ -96,8 +96,8 @@ void mx_pianzhangLayer::guideToReceiveStarAward() {
 
     const auto row = found - stages().begin();
     const float lift = screenOffset() / 30;
-    const eng::Vec2 target{530,
-                           row < std::ssize(kInfoButtonHeights) ? description_->y() + kInfoButtonHeights[row] + lift : 0};
+    const eng::Vec2 target{
+        530, row < std::ssize(kInfoButtonHeights) ? description_->y() + kInfoButtonHeights[row] + lift : 0};
     const float tipY = target.y + (target.y > 480 ? -200 - lift : lift + 70);
     showPointer({.step = kStarRewardStep,
                  .mark = GuidePointer::Unreported,

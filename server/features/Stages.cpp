@@ -48,7 +48,8 @@ Json::Value eventEntry(int chapter, int kind, int rate, Time endTime) {
 std::map<int, int> openTicketChapters(const Player& me) {
     std::map<int, int> chapters;
     for (const auto& [stage, cleared] : me.stages) {
-        if (hasAllStars(cleared) && !cleared.rewardClaimed && isOfType(me.tables, cleared.chapter, DungeonType::TicketEvent))
+        if (hasAllStars(cleared) && !cleared.rewardClaimed &&
+            isOfType(me.tables, cleared.chapter, DungeonType::TicketEvent))
             chapters[cleared.chapter] = 0;
     }
     for (const auto& [number, count] : me.tickets) {

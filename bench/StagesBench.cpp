@@ -1,0 +1,88 @@
+#include "base/AES.h"
+#include "bench/HubStage.h"
+#include "guide/GuideMgr.h"
+#include "maoxian/LevelMapMgr.h"
+#include "net/Message.h"
+#include "zhujiemian/ScreenTable.h"
+
+namespace bench {
+namespace {
+
+constexpr int kManyChapters = 100;
+constexpr int kManyFriends = 100;
+constexpr int kChapter = 103;
+constexpr int kStage = 10305;
+constexpr int kFirstAdventure = 101;
+constexpr int kFirstEvent = 201;
+
+const std::pair<HubScreen, const char*> kScreens[] = {
+    {HubScreen::AdventureChapters, "a list of 100 adventure chapters"},
+    {HubScreen::EventChapters, "a list of 100 event chapters"},
+    {HubScreen::AdventureStages, "an adventure's stage list"},
+    {HubScreen::EventStages, "an event's stage list"},
+    {HubScreen::StageInfo, "a stage's information"},
+    {HubScreen::MonsterPreview, "a monster's preview"},
+    {HubScreen::Reinforcements, "a list of 100 reinforcements"},
+    {HubScreen::StartConfirmation, "the start confirmation"},
+    {HubScreen::TeamEditor, "the team editor"},
+    {HubScreen::SlotPicker, "the slot picker with 1,000 pets"},
+    {HubScreen::PetActions, "a chosen pet's card"},
+};
+
+/// Puts a long chapter table in front of the pack's, and opens every chapter of it.
+void openManyChapters() {
+    Json::Value table = jsonObject();
+    Json::Value eventChapters = jsonArray();
+    for (int index = 0; index < 2 * kManyChapters; ++index) {
+        const int id = kFirstAdventure + index;
+        const int type = id < kFirstEvent ? DungeonType::Adventure : DungeonType::TimedEvent;
+        table[std::to_string(index + 1)] =
+            jsonObject({{"id", id}, {"type", type}, {"name", "Chapter " + std::to_string(id)}});
+        if (type == DungeonType::TimedEvent)
+            eventChapters.append(id);
+    }
+    const std::filesystem::path folder = eng::files().writableFolder();
+    eng::writeFileAtomically(folder / "json/tb_zhangjie.json",
+                             kx::AES(loadSettings().cipherKey).DataEncode(writeJson(table)));
+    eng::files().setSearchPaths({folder, "Default"});
+    gameData().reloadResources();
+
+    levelMap().setBattleResultJson({}, kFirstEvent, kStage, DungeonType::Adventure);
+    const Json::Value event = jsonObject({{"fbIdList", eventChapters}, {"fbType", 2}, {"fbRate", 150}});
+    levelMap().rec_aliveFB(Reply(jsonObject({{"data", jsonArray({event})}})));
+}
+
+void offerManyFriends() {
+    Json::Value friends = jsonArray();
+    for (int id = 1; id <= kManyFriends; ++id) {
+        const Json::Value pet = jsonObject({{"chaid", id}, {"tempid", 1 + id % 50}, {"level", 9}, {"skilllv", 1}});
+        friends.append(jsonObject({{"friendId", id}, {"name", "Friend " + std::to_string(id)}, {"petObj", pet}}));
+    }
+    levelMap().rec_employInfo(Reply(jsonObject({{"friend", friends}})));
+    hub().removeChild1();
+    hub().setEmployFriendInfo(friends[0]["petObj"], true);
+}
+
+void openStageScreens(benchmark::State& state) {
+    HubStage stage;
+    GuideMgr::GetInstance()->skipTheNoviceGuide();
+    stage.ownPets(kManyPets);
+    openManyChapters();
+    offerManyFriends();
+    if (levelMap().getZhangJieShowCount() != kManyChapters)
+        return state.SkipWithError("the long chapter table was not read");
+    levelMap().setSelectZhangJie(kChapter);
+    levelMap().setSelectZhanYi(kStage);
+    levelMap().setSelectFBType(DungeonType::Adventure);
+    for (int slot = 1; slot <= kTeamSize; ++slot)
+        hub().setTempTeamInfo(slot, hub().pets()[slot]);
+    gameData().setSelectItem(hub().pets().front());
+
+    const auto& screen = kScreens[state.range(0)];
+    const int monster = LevelMapMgr::getFBMainMonstIDList(kChapter, kStage).front();
+    stage.reportOpening(state, screen.second, [&] { return ruleOf(screen.first).make(monster); });
+}
+BENCHMARK(openStageScreens)->DenseRange(0, std::size(kScreens) - 1)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace bench
