@@ -18,6 +18,8 @@
 #include "vip/vipPackage.h"
 
 // Battle results
+#include "battle/battleResult.h"
+#include "battle/battleResultPoint.h"
 
 // Chapters and stages
 #include "huodong/hd_pianzhang.h"
@@ -109,8 +111,8 @@ const ScreenRule kRules[] = {
     {HubScreen::FirstRecharge, make<FristRecharge>, 0, kClick | kPlain},
 
     // Battle results
-    {HubScreen::BattleResult, absent{"battleResult"}, 1},
-    {HubScreen::BattleResultPoints, absent{"battleResultPoint"}},
+    {HubScreen::BattleResult, make<battleResult>, 1},
+    {HubScreen::BattleResultPoints, make<battleResultPoint>},
 
     // Chapters and stages
     {HubScreen::AdventureChapters, make<mx_zhanchang>, 0, kGuarded},

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "CData.h"
+#include "PlayerMgr.h"
+#include "battle/battleResult.h"
+#include "battle/battleResultPoint.h"
+#include "maoxian/LevelMapMgr.h"
+#include "server/game/Player.h"
+#include "tests/support/Tour.h"
+#include "zhujiemian/zhujiemian.h"
+
+namespace test {
+
+/// A veteran in an empty scene that stands where a battle's would, for showing results that no battle was fought for.
+class ResultScreens : public Game {
+protected:
+    void enterEmptyBattle(int stage = 10103, int dungeonType = DungeonType::Adventure) {
+        playAtHome();
+        levelMap().setSelectZhangJie(stage / 100);
+        levelMap().setSelectZhanYi(stage);
+        levelMap().setSelectFBType(dungeonType);
+        // Asking for the battle notes the level and experience that it begins with.
+        swallow(cmd::kBattleStart);
+        levelMap().send_battleBegin(false);
+
+        eng::Scene* battle = eng::Scene::create();
+        battle->setPosition({0, screenOffset() / 2});
+        eng::director().pushScene(battle);
+        step();
+        audio.effects.clear();
+    }
+
+    /// The ids of the new pets.
+    Json::Value winPets(const std::vector<int>& templates) {
+        std::vector<int> ids;
+        editPlayer([&](server::Player& player) { ids = player.grant({.pets = templates}); });
+        return jsonArray(ids);
+    }
+
+    void showVictory(const Json::Value& result, const StarFlags& met = {1, 1, 1}, int starsBefore = 0) {
+        levelMap().setBattleResultJson(result, 0, 0, 0);
+        levelMap().setCurBattleStar(jsonArray(met));
+        scene()->removeAllChildren();
+        scene()->addChild(battleResult::create())->setBattleLayer(nullptr, met[0] + met[1] + met[2], starsBefore);
+    }
+
+    /// The "pointData" of a stranger who was last seen 25 hours ago.
+    static Json::Value stranger() {
+        return jsonObject({{"friendPoint", 10},
+                           {"friendId", 100003},
+                           {"name", "Marigold"},
+                           {"lv", 23},
+                           {"time", gameData().playerRecord.time - 90000},
+                           {"petObj", jsonObject({{"chaid", 7}, {"tempid", 44}, {"level", 30}})}});
+    }
+
+    void showFriendPoints(const Json::Value& pointData) {
+        levelMap().setBattleResultJson(jsonObject({{"pointData", pointData}}), 0, 0, 0);
+        scene()->removeAllChildren();
+        scene()->addChild(battleResultPoint::create());
+        wait(0.8);
+    }
+
+    [[nodiscard]] int timesPlayed(PlayerMgr::eSOUNDEFFECT effect) const {
+        return static_cast<int>(
+            std::count(audio.effects.begin(), audio.effects.end(), PlayerMgr::soundEffectFile(effect)));
+    }
+};
+
+} // namespace test
