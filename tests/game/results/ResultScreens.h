@@ -5,7 +5,8 @@
 #include "battle/battleResult.h"
 #include "battle/battleResultPoint.h"
 #include "maoxian/LevelMapMgr.h"
-#include "server/game/Player.h"
+#include "server/game/Messages.h"
+#include "server/game/World.h"
 #include "tests/support/Tour.h"
 #include "zhujiemian/zhujiemian.h"
 
@@ -45,13 +46,16 @@ protected:
     }
 
     /// The "pointData" of a stranger who was last seen 25 hours ago.
-    static Json::Value stranger() {
-        return jsonObject({{"friendPoint", 10},
-                           {"friendId", 100003},
-                           {"name", "Marigold"},
-                           {"lv", 23},
-                           {"time", gameData().playerRecord.time - 90000},
-                           {"petObj", jsonObject({{"chaid", 7}, {"tempid", 44}, {"level", 30}})}});
+    Json::Value stranger() {
+        Json::Value owner = jsonObject({{"friendPoint", 10}, {"time", gameData().playerRecord.time - 90000}});
+        editPlayer([&](server::Player& me) {
+            const server::Player& other = *me.world.allPlayers().at(20);
+            owner["friendId"] = other.id;
+            owner["name"] = other.name;
+            owner["lv"] = other.level;
+            owner["petObj"] = server::petJson(other, {.id = 7, .templateId = 44, .level = 30});
+        });
+        return owner;
     }
 
     void showFriendPoints(const Json::Value& pointData) {

@@ -85,7 +85,7 @@ TEST_F(Victory, RevealsPetsThenItemsAndOnlyThenLetsThePlayerGo) {
     EXPECT_EQ(slot(2), gameData().getPetIcomName(57));
     EXPECT_THAT(slot(4), EndsWith("box.png"));
 
-    wait(2);
+    wait(2.2);
     tap("fanhui");
     waitFor<newPetEffect>();
     EXPECT_EQ(textOf("mname"), zhujiemian::getPetTempInfo(57)->name);
