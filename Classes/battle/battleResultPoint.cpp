@@ -2,9 +2,11 @@
 
 #include "CData.h"
 #include "PlayerMgr.h"
+#include "battle/LessonSteps.h"
 #include "buzhen/newXiangQing.h"
 #include "engine/scene/Director.h"
 #include "guide/GuideMgr.h"
+#include "guide/Milestones.h"
 #include "maoxian/LevelMapMgr.h"
 #include "net/Requests.h"
 #include "widgets/CustomPopTest.h"
@@ -13,10 +15,6 @@
 #include "zhujiemian/zhujiemian.h"
 
 namespace {
-
-constexpr int kTutorialGuest = 200;
-constexpr int kLastGuidedBattleStep = 7005;
-constexpr int kPointDrawStep = 8000;
 
 void openMap() {
     if (levelMap().getSelectFBType() != DungeonType::Adventure)
@@ -66,8 +64,8 @@ void battleResultPointLayer::showOwner(const JsonView& owner) {
     points_->setText(doChinese("battle_give_poing", owner["friendPoint"].asInt(), gameData().playerRecord.point));
     request_->setTag(owner["friendId"].asInt());
 
-    const bool isTutorialGuest = stepDone(kLastGuidedBattleStep) && !stepDone(kPointDrawStep);
-    pet_ = isTutorialGuest ? zhujiemian::getPetTempInfo(kTutorialGuest) : zhujiemian::createPetData(owner["petObj"]);
+    const bool isTutorialGuest = stepDone(battle::step::kFarewell) && !stepDone(battle::step::kBattleLessonsOver);
+    pet_ = isTutorialGuest ? zhujiemian::getPetTempInfo(kTutorialGuestTemplate) : zhujiemian::createPetData(owner["petObj"]);
     iconPlace_->parent()->addChild(placeLike(heroItem::create(), iconPlace_))->setData(pet_);
     showChoice(isTutorialGuest || owner["isFriend"].asBool());
 }

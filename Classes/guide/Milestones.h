@@ -9,3 +9,6 @@ inline constexpr int kDemoBattleWon = 1003;
 inline constexpr int kMainTutorialOver = 10005;
 
 } // namespace milestone
+
+/// The strong guest that the tutorial lends for the last of its battles.
+inline constexpr int kTutorialGuestTemplate = 200;

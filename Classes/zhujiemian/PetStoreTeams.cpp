@@ -1,5 +1,6 @@
 #include "CData.h"
 #include "guide/GuideMgr.h"
+#include "guide/Milestones.h"
 #include "net/Requests.h"
 #include "zhujiemian/PetStore.h"
 
@@ -7,8 +8,6 @@ namespace {
 
 constexpr int kLastPosition = teamPosition(kTeamCount, kTeamSize);
 
-/// The tutorial lends a strong guest for the last of its battles.
-constexpr int kTutorialGuestTemplate = 200;
 constexpr int kTutorialGuestFromStep = 7004;
 constexpr int kTutorialGuestUntilStep = 8000;
 

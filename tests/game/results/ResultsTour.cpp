@@ -1,6 +1,6 @@
-#include "RatingStar/BattleMenuUI.h"
-#include "battle/BattleRevive.h"
-#include "battle/Fire.h"
+#include "rules/StageRules.h"
+#include "server/features/Hire.h"
+#include "tests/support/BattleBot.h"
 #include "tests/game/results/ResultScreens.h"
 #include "widgets/upLevel.h"
 #include "zhaohuan/newPetEffect.h"
@@ -46,16 +46,46 @@ TEST_P(TourResults, FriendPoints) {
     shot("friend-points-details");
 }
 
-TEST_P(TourResults, PauseAndRevive) {
-    enterEmptyBattle();
-    levelMap().setFBPassStar(101, 10103, {1, 1, 0});
-    scene()->addChild(BattleMenuUI::create())->initFile(nullptr, 2);
+TEST_P(TourResults, RoundARealBattle) {
+    playAtHome();
+    editPlayer([](server::Player& me) {
+        me.stages.erase(10103);
+        server::hireReinforcement(me, *me.world.allPlayers().at(20));
+    });
+    const server::Character before = savedCharacter();
+    test::BattleBot bot(*this);
+    bot.enter(10103);
+    bot.waitForPlayer();
+
+    tap("battle_menu");
     wait(0.3);
-    shot("battle-pause");
-    tap("back");
-    BattleRevive::showRevive<Fire>(nullptr, &Fire::gameQuitUI, &Fire::confirmRevive);
+    shot("results-pause");
+    tap("sure1");
+    tapText(getConfigOfchinese("btn_battleContinue"));
+
+    for (int turn = 0; turn < 30 && bot.waitForPlayer() == test::BattleBot::State::Turn; ++turn) {
+        PlayerMgr::GetInstance()->setHp(0);
+        bot.shoot({0, -1});
+    }
     wait(0.3);
-    shot("battle-revive");
+    shot("results-revive");
+    tap("onReviveClick");
+    settle();
+    EXPECT_EQ(gameData().playerRecord.gold, before.crystals - kRevivePrice);
+
+    bot.winQuickly();
+    stepUntil([&] { return named<eng::Button>("share")->isEnabled(); });
+    shot("results-victory");
+    const server::Character after = savedCharacter();
+    EXPECT_EQ(textOf("label_coin"), std::to_string(after.coins - before.coins));
+    EXPECT_EQ(countPictures("result/star.png"), 3 + starCount(after.stages.at(10103).stars));
+
+    tap("fanhui");
+    wait(0.8);
+    shot("results-friend-points");
+    EXPECT_TRUE(sees(std::to_string(after.points)));
+    tap("quxiao");
+    stepUntil([] { return hub().isRunning(); }, "the hub");
 }
 
 } // namespace
