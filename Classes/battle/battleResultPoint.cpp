@@ -65,7 +65,8 @@ void battleResultPointLayer::showOwner(const JsonView& owner) {
     request_->setTag(owner["friendId"].asInt());
 
     const bool isTutorialGuest = stepDone(battle::step::kFarewell) && !stepDone(battle::step::kBattleLessonsOver);
-    pet_ = isTutorialGuest ? zhujiemian::getPetTempInfo(kTutorialGuestTemplate) : zhujiemian::createPetData(owner["petObj"]);
+    pet_ = isTutorialGuest ? zhujiemian::getPetTempInfo(kTutorialGuestTemplate)
+                           : zhujiemian::createPetData(owner["petObj"]);
     iconPlace_->parent()->addChild(placeLike(heroItem::create(), iconPlace_))->setData(pet_);
     showChoice(isTutorialGuest || owner["isFriend"].asBool());
 }
@@ -92,7 +93,7 @@ void battleResultPointLayer::showPetDetails() {
     // The hub's opener would show them in its own scene, which lies under the battle's. They hang from the top of the
     // window, where this scene is centred.
     gameData().setSelectItem(pet_);
-    addAt(newXiangQing::create(), {0, screenOffset() / 2}, 1);
+    eng::director().runningScene()->addAt(newXiangQing::create(), {0, screenOffset() / 2}, 1);
 }
 
 void battleResultPointLayer::requestFriend(eng::Button* button) {

@@ -3,6 +3,7 @@
 #include "battle/BattleRevive.h"
 #include "rules/StageRules.h"
 #include "tests/game/results/ResultScreens.h"
+#include "tests/support/BattleBot.h"
 
 namespace {
 
@@ -64,6 +65,21 @@ TEST_F(RatingStars, ThePauseMenuDimsWhatWasNeverMetAndKeepsEveryTouch) {
     EXPECT_FALSE(tappedBelow);
 }
 
+using PauseMenu = test::Game;
+
+TEST_F(PauseMenu, LeavingAsksFirstAndThenLosesTheBattle) {
+    playAtHome();
+    test::BattleBot bot(*this);
+    bot.enter(10102);
+    bot.waitForPlayer();
+    tap("battle_menu");
+    tap("sure1");
+    EXPECT_FALSE(shown<BattleMenuUI>());
+    tapText(getConfigOfchinese("btn_exitBattle"));
+    stepUntil([] { return hub().isRunning(); }, "the hub");
+    EXPECT_FALSE(lastRequest(cmd::kBattleResult)["result"].asBool());
+}
+
 struct Choices : eng::Object {
     void giveUp() { made += "give up;"; }
     void revive() { made += "revive;"; }
@@ -86,6 +102,23 @@ TEST_F(ReviveOffer, IsShownOnceAndAnswersItsLatestCaller) {
     tap("onCancelClick");
     EXPECT_EQ(first->made, "");
     EXPECT_EQ(second->made, "revive;give up;");
+}
+
+using FallenTeam = test::Game;
+
+TEST_F(FallenTeam, IsOfferedTheReviveAgainUntilItGivesUp) {
+    playAtHome();
+    test::BattleBot bot(*this);
+    bot.setTeam({13});
+    bot.enter(10305);
+    ASSERT_EQ(bot.playToEnd(), test::BattleBot::State::Lost);
+    tap("onCancelClick");
+    tapText(getConfigOfchinese("btn_no"));
+    tap("onReviveClick");
+    ASSERT_EQ(bot.playToEnd(), test::BattleBot::State::Lost);
+    bot.giveUp();
+    EXPECT_TRUE(hub().isRunning());
+    EXPECT_EQ(requests(cmd::kRevive).size(), 1);
 }
 
 } // namespace

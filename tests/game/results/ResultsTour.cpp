@@ -1,7 +1,7 @@
 #include "rules/StageRules.h"
 #include "server/features/Hire.h"
-#include "tests/support/BattleBot.h"
 #include "tests/game/results/ResultScreens.h"
+#include "tests/support/BattleBot.h"
 #include "widgets/upLevel.h"
 #include "zhaohuan/newPetEffect.h"
 
@@ -42,8 +42,6 @@ TEST_P(TourResults, FriendPoints) {
     owner["isFriend"] = true;
     showFriendPoints(owner);
     shot("friend-points");
-    hold(middleOf(named("micon")), 1);
-    shot("friend-points-details");
 }
 
 TEST_P(TourResults, RoundARealBattle) {
@@ -83,6 +81,9 @@ TEST_P(TourResults, RoundARealBattle) {
     tap("fanhui");
     wait(0.8);
     shot("results-friend-points");
+    hold(middleOf(named("micon")), 1);
+    shot("results-lent-pet");
+    tap("fanhui");
     EXPECT_TRUE(sees(std::to_string(after.points)));
     tap("quxiao");
     stepUntil([] { return hub().isRunning(); }, "the hub");

@@ -18,7 +18,8 @@ TEST_F(CountUp, StepsByTenthsAndEndsOnItsTarget) {
         std::vector<int> shown;
         for (int tick = 0; tick < 120; ++tick) {
             step();
-            if (const int number = std::stoi(label->text()); label->isVisible() && (shown.empty() || shown.back() != number))
+            if (const int number = std::stoi(label->text());
+                label->isVisible() && (shown.empty() || shown.back() != number))
                 shown.push_back(number);
         }
         EXPECT_FLOAT_EQ(label->scaleX(), 1) << "target " << target;
