@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Files.h"
+#include "host/StoreNotice.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -87,6 +88,7 @@ void HostCalls::logIn() const {
 
 void HostCalls::purchase(const JsonView& call) const {
     const bool credited = services_.credit && services_.credit(decimal(call["UID"].asString()), call["id"].asInt());
+    showStoreNotice(credited);
     services_.answer(HostCall::Purchase, writeJson(jsonArray({jsonObject({{"result", credited}})})));
 }
 

@@ -77,6 +77,12 @@
 // Achievements and leaderboards
 
 // Shops
+#include "shop/ItemShops.h"
+#include "shop/shop.h"
+#include "shop/shopMain.h"
+#include "shop/shopTickets.h"
+#include "shop/shopVIPMonth.h"
+#include "shop/superBuy.h"
 
 // Limited-time events
 
@@ -198,15 +204,15 @@ const ScreenRule kRules[] = {
     {HubScreen::SpendingLeaders, absent{"CostRanking"}, 0, kPlain},
 
     // Shops
-    {HubScreen::Shops, absent{"shopMain"}, 0, kGuarded},
-    {HubScreen::CoinShop, absent{"shopMoney"}},
-    {HubScreen::ExperienceShop, absent{"shopExp"}},
-    {HubScreen::EvolutionShop, absent{"shopEvolved"}},
-    {HubScreen::LimitedShop, absent{"shopLimit"}},
-    {HubScreen::TicketShop, absent{"shopTickets"}},
-    {HubScreen::CrystalShop, absent{"shop"}},
-    {HubScreen::MonthCard, absent{"shopVIPMonth"}},
-    {HubScreen::SpecialOffer, absent{"superBuy"}},
+    {HubScreen::Shops, make<shopMain>, 0, kGuarded},
+    {HubScreen::CoinShop, make<shopMoney>},
+    {HubScreen::ExperienceShop, make<shopExp>},
+    {HubScreen::EvolutionShop, make<shopEvolved>},
+    {HubScreen::LimitedShop, make<shopLimit>},
+    {HubScreen::TicketShop, make<shopTickets>},
+    {HubScreen::CrystalShop, make<shop>},
+    {HubScreen::MonthCard, make<shopVIPMonth>},
+    {HubScreen::SpecialOffer, make<superBuy>},
 
     // Limited-time events
     {HubScreen::Events, absent{"LimitedTimeActivity"}, 0, kGuarded},

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kBagSlotsPerPurchase = 5;
 constexpr int kMaxBagSize = 400;
+constexpr int kFriendSlotsPerPurchase = 5;
+constexpr int kMaxFriends = 100;
 
 Json::Value playerInfo(Player& me, const JsonView&) {
     return playerInfoMessage(me);
@@ -35,11 +37,19 @@ Json::Value buyBagSlots(Player& me, const JsonView&) {
     return ok({{"count", me.bagSize()}});
 }
 
+Json::Value buyFriendSlots(Player& me, const JsonView&) {
+    require(me.friendLimit() + kFriendSlotsPerPurchase <= kMaxFriends, "server_friendsAtLimit");
+    me.spendCrystals(me.tables.configValue("buyFriendSizeMoney"));
+    me.extraFriendSlots += kFriendSlotsPerPurchase;
+    return ok({{"count", me.friendLimit()}});
+}
+
 const Feature kFeature([](Registry& on) {
     on.command(cmd::kPlayerInfo, playerInfo);
     on.command(cmd::kGuideStep, reportGuideStep);
     on.command(cmd::kBuyEnergy, buyStamina);
     on.command(cmd::kBuyPackageSize, buyBagSlots);
+    on.command(cmd::kBuyFriendSize, buyFriendSlots);
 });
 
 } // namespace

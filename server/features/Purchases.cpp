@@ -1,4 +1,4 @@
-// Pays out what the host's store sells.
+// Lists and pays out what the host's store sells.
 
 #include "server/features/Purchases.h"
 
@@ -43,6 +43,28 @@ Json::Value redeemReceipt(Player&, const JsonView&) {
     return failure("server_receiptUnknown");
 }
 
+Json::Value listPackages(Player&, const JsonView&) {
+    const auto entry = [](const CrystalPackage& package) {
+        return jsonObject({{"coin", package.crystals}, {"money", package.price}, {"rmbMoney", package.priceInYuan}});
+    };
+    return ok({{"data", jsonArray(kCrystalPackages, entry)}});
+}
+
+Json::Value monthCardInfo(Player& me, const JsonView&) {
+    const auto& bought = me.section<Purchases>();
+    return ok({{"canRewardCount", bought.monthCardClaimsLeft},
+               {"rewardTime", bought.monthCardClaimsLeft > 0 && bought.monthCardClaimDay != me.world.today()}});
+}
+
+Json::Value claimMonthCard(Player& me, const JsonView&) {
+    auto& bought = me.section<Purchases>();
+    require(bought.monthCardClaimsLeft > 0, "server_noMonthCard");
+    require(std::exchange(bought.monthCardClaimDay, me.world.today()) != me.world.today(), kAlreadyClaimed);
+    const int crystals = me.tables.configValue("VIPMonthRewardMoney");
+    me.grant({.crystals = crystals});
+    return ok({{"canRewardCount", --bought.monthCardClaimsLeft}, {"gold", crystals}});
+}
+
 void describe(Player& me, const event::DescribePlayer& record) {
     const auto& bought = me.section<Purchases>();
     record.data["firstRecharge"] = bought.packages > 0;
@@ -52,6 +74,9 @@ void describe(Player& me, const event::DescribePlayer& record) {
 }
 
 const Feature kFeature([](Registry& on) {
+    on.command(cmd::kCrystalShop, listPackages);
+    on.command(cmd::kMonthCardInfo, monthCardInfo);
+    on.command(cmd::kClaimMonthCard, claimMonthCard);
     on.command(cmd::kReceipt, redeemReceipt);
     on.event<event::ProductBought>(creditProduct);
     on.event<event::DescribePlayer>(describe);

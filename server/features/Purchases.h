@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/Products.h"
 #include "server/store/Stored.h"
 
 #include <array>
@@ -22,10 +23,6 @@ inline constexpr std::array<CrystalPackage, 6> kCrystalPackages = {{
     {6480, 99.99, 648},
 }};
 
-inline constexpr int kMonthCardProduct = 7;
-inline constexpr int kMonthCardShopProduct = 10;
-inline constexpr int kSuperBuyProduct = 11;
-
 /// What a player has bought from the store.
 struct Purchases {
     static constexpr const char* kSection = "purchases";
@@ -33,9 +30,10 @@ struct Purchases {
     int packages = 0;
     int monthCards = 0;
     int monthCardClaimsLeft = 0;
+    int monthCardClaimDay = 0; ///< of the latest claim
     int superBuys = 0;
 
-    STORED_FIELDS(packages, monthCards, monthCardClaimsLeft, superBuys)
+    STORED_FIELDS(packages, monthCards, monthCardClaimsLeft, monthCardClaimDay, superBuys)
 };
 
 } // namespace server

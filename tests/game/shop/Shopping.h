@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CData.h"
+#include "server/game/Player.h"
+#include "tests/support/Tour.h"
+#include "widgets/ListView.h"
+#include "zhujiemian/zhujiemian.h"
+
+namespace test {
+
+/// A veteran at home, with what the tests of the shops and the events have in common.
+class Shopping : public Game {
+protected:
+    static constexpr int kCrystalsAtStart = 3000;
+    static constexpr const char* kRefusal = R"({"result": false, "message": "server_fault"})";
+
+    void SetUp() override { playAtHome(); }
+
+    void open(void (HubNavigation::*opener)()) {
+        hub().setGameBG(false);
+        (hub().*opener)();
+        settleDown();
+    }
+    /// Waits for the replies, and for the rows to slide in.
+    void settleDown() {
+        settle();
+        wait(1);
+    }
+    /// The member of a row of the list, which is scrolled there.
+    template <class T = eng::Node>
+    T* inRow(int index, const std::string& member) {
+        shown<ListView>()->scrollToRow(index);
+        return shown<ListView>()->rowAt(index)->find<T>(member);
+    }
+    std::string rowText(int index, const std::string& member) { return inRow<eng::Label>(index, member)->text(); }
+    void tapTwice(const eng::Node* node) {
+        const eng::Vec2 point = middleOf(node);
+        tapAt(point);
+        tapAt(point);
+    }
+    void confirm() {
+        tap("sure2");
+        settle();
+    }
+    void dismiss() { tapText(getConfigOfchinese("btn_ok")); }
+    void setCrystals(int crystals) {
+        editPlayer([crystals](server::Player& player) { player.crystals = crystals; });
+    }
+    /// What the game and the server agree on; -1 when they do not.
+    int balance() {
+        settle();
+        const int saved = savedCharacter().crystals;
+        return gameData().playerRecord.gold == saved ? saved : -1;
+    }
+};
+
+} // namespace test

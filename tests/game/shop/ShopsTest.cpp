@@ -1,0 +1,149 @@
+// What is bought with crystals.
+
+#include "shop/ShopStuff.h"
+#include "shop/shopMain.h"
+#include "tests/game/shop/Shopping.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class Shops : public test::Shopping {
+protected:
+    void enter(const char* captionKey) {
+        open(&HubNavigation::openShop);
+        tapText(getConfigOfchinese(captionKey));
+        settleDown();
+    }
+    void buy(int row, const char* button = "buy") {
+        tap(inRow(row, button));
+        confirm();
+    }
+};
+
+using TourShops = test::Tour<Shops>;
+INSTANTIATE_TOUR(TourShops);
+
+TEST_P(TourShops, EveryItemShopSells) {
+    const server::Character before = savedCharacter();
+    tap("kuaijie_shangdian");
+    settleDown();
+    shot("shops");
+    for (const std::string name : {"money", "exp", "evolved", "limit"}) {
+        enter(("text_shop_" + name).c_str());
+        shot("shop-" + name);
+        tap(inRow(1, "buy"));
+        tapTwice(named("sure2"));
+        waitForBox("buySuccess");
+        dismiss();
+        tap("fanhui");
+    }
+    EXPECT_EQ(balance(), kCrystalsAtStart - 30 - 10 - 8 - 980);
+    EXPECT_EQ(gameData().coin, before.coins + 16000);
+    EXPECT_EQ(hub().petCount(), std::ssize(before.pets) + 2);
+    EXPECT_EQ(hub().getStuffCount(2), before.materials.at(2) + 1);
+    EXPECT_EQ(requests(cmd::kItemShops).size(), 1U);
+
+    enter("text_shop_limit");
+    buy(1);
+    EXPECT_EQ(boxText(), getConfigOfchinese("server_offerTaken"));
+    dismiss();
+    tap(inRow(0, "icon"));
+    EXPECT_TRUE(hub().isOpen(HubScreen::PetDetails));
+    EXPECT_EQ(gameData().getSelectItem()->tempid, 57);
+}
+
+TEST_P(TourShops, ABoughtTicketOpensItsChapter) {
+    enter("text_shop_ruchangquan");
+    shot("shop-tickets");
+    EXPECT_THAT(inRow(6, "shangpin_01")->children(), ::testing::SizeIs(1));
+    buy(6, "goumai_01");
+    EXPECT_EQ(lastRequest(cmd::kBuyTicket)["index"].asInt(), 7);
+    EXPECT_EQ(balance(), kCrystalsAtStart - 40);
+    EXPECT_EQ(gameData().openMode, OpenMode::EventStages);
+    EXPECT_EQ(requests(cmd::kOpenEventChapters).size(), 1U);
+
+    enter("text_shop_ruchangquan");
+    EXPECT_EQ(rowText(6, "label_cd"), "2 h to go");
+    EXPECT_EQ(rowText(6, "label_count"), doChinese("ticktesCount", 1));
+    EXPECT_FALSE(inRow<eng::Button>(6, "goumai_01")->isEnabled());
+    shot("shop-tickets-waiting");
+}
+
+TEST_P(TourShops, TheCombinedShopPutsTimedGoodsFirst) {
+    open(&HubNavigation::openShop);
+    hub().removeChild1();
+    hub().addChild(ShopStuff::create());
+    settleDown();
+    EXPECT_EQ(rowText(0, "label_shopName"), "Gloamdrake");
+    EXPECT_EQ(rowText(3, "label_count"), "Owned: -");
+    shot("shop-combined");
+    EXPECT_EQ(rowText(16, "label_count"), "Owned: 09");
+    buy(16, "goumai_01");
+    EXPECT_EQ(rowText(16, "label_count"), "Owned: 10");
+    EXPECT_EQ(boxText(), "");
+}
+
+TEST_F(Shops, ThePriceItselfIsEnoughAndLessLeadsToTheCrystalShop) {
+    enter("text_shop_money");
+    setCrystals(10);
+    buy(0);
+    dismiss();
+    EXPECT_EQ(balance(), 0);
+    tap(inRow(0, "buy"));
+    waitForBox("shuijing");
+    dismiss();
+    EXPECT_TRUE(hub().isOpen(HubScreen::CrystalShop));
+    EXPECT_EQ(requests(cmd::kBuyItem).size(), 1U);
+}
+
+TEST_F(Shops, NoTicketIsSoldWithoutAPriceOrBeyondTheLimitOrOnARefusal) {
+    prepareReply(cmd::kTicketShop, "{cut");
+    enter("text_shop_ruchangquan");
+    EXPECT_EQ(named("goumai_01"), nullptr);
+    EXPECT_FALSE(isLoading());
+
+    editPlayer([](server::Player& player) { player.tickets = {{1, 99}, {2, 98}}; });
+    enter("text_shop_ruchangquan");
+    tap(inRow(0, "goumai_01"));
+    EXPECT_THAT(boxText(), HasSubstr("cannot carry"));
+    dismiss();
+    prepareReply(cmd::kBuyTicket, kRefusal);
+    buy(1, "goumai_01");
+    EXPECT_EQ(boxText(), getConfigOfchinese("server_fault"));
+    EXPECT_TRUE(requests(cmd::kOpenEventChapters).empty());
+    EXPECT_EQ(balance(), kCrystalsAtStart);
+}
+
+TEST_F(Shops, TheMenuFollowsTheListsAndTheLevel) {
+    editPlayer([](server::Player& player) { player.level = 4; });
+    prepareReply(cmd::kItemShops, "{cut");
+    enter("text_shop_ruchangquan");
+    EXPECT_TRUE(hub().isOpen(HubScreen::Shops));
+    EXPECT_EQ(rowText(0, "label_02a"), getConfigOfchinese("ticketsMinLv"));
+
+    // Goods that the tables lack have neither name nor picture, and the server will not sell them.
+    prepareReply(cmd::kItemShops, R"({"data": [7, [{"id": 9999, "money": 1}], [{"id": 9999, "money": 1}]]})");
+    tap("menuitemReturn");
+    for (const char* shop : {"text_shop_exp", "text_shop_evolved"}) {
+        enter(shop);
+        EXPECT_EQ(rowText(0, "name"), "");
+        buy(0);
+        EXPECT_EQ(boxText(), getConfigOfchinese("server_badRequest"));
+        dismiss();
+    }
+}
+
+TEST_F(Shops, SellRoomForPetsAndFriends) {
+    const PlayerRecord before = gameData().playerRecord;
+    enter("text_shop_beibaokuochong");
+    confirm();
+    dismiss();
+    shown<shopMainLayer>()->shangdian_haoyou();
+    confirm();
+    EXPECT_EQ(boxText(), doChinese("msg_buyFriendSize", before.friendCount, before.friendCount + 5));
+    EXPECT_EQ(gameData().packageSize, before.packageSize + 5);
+    EXPECT_EQ(balance(), kCrystalsAtStart - 40);
+}
+
+} // namespace
