@@ -6,7 +6,8 @@ namespace {
 
 constexpr int kTopLevel = 10;
 
-/// The crystals bought that reach the next level, or else this one. With neither in the table there is nothing to reach.
+/// The crystals bought that reach the next level, or else this one. With neither in the table there is nothing to
+/// reach.
 int thresholdAfter(int level, int paid) {
     const tb_vip_package_config* next = level < INT_MAX ? gameData().getConfigOfVIPPackage(level + 1) : nullptr;
     const tb_vip_package_config* row = next ? next : gameData().getConfigOfVIPPackage(level);

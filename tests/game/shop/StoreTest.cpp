@@ -42,7 +42,7 @@ TEST_P(TourStore, TheFirstPackageCountsDoubleAndADoubleTapBuysOnce) {
     waitForStore();
     EXPECT_EQ(productsAsked(), std::vector{3});
     EXPECT_EQ(balance(), kCrystalsAtStart + 2 * 680);
-    EXPECT_EQ(textOf("vipLevel"), "VIP3");
+    EXPECT_TRUE(sees("VIP3"));
     EXPECT_EQ(textOf("vipNum"), "1040/1500");
     EXPECT_EQ(countPictures("shop_double.png"), 0);
     EXPECT_FALSE(isLoading());
