@@ -83,17 +83,18 @@ void BallLook::showAura() {
     const heroItemData* pet = fire_.team().pet(fire_.team().current());
     if (!pet)
         return;
-    const auto add = [this](const std::string& picture, float anchorY) {
+    const auto add = [this](const std::string& picture, float anchorY, float scale) {
         auto* sprite = eng::Sprite::create(picture);
         sprite->setAnchor({0.5F, anchorY});
-        sprite->setScale(1.2F);
+        sprite->setScale(scale);
         sprite->setOpacity(0);
         sprite->run(act::fadeIn(0.1F));
-        return fire_.addAt(sprite, fire_.ball().position() + eng::Vec2(0, 40), z::kBelowBall);
+        return fire_.addAt(sprite, fire_.ball().position() + eng::Vec2(0, 40), z::kAura);
     };
-    aura_ = add(CData::getBiconName(pet->icon), 0.09F);
+    // The bare figure, as tall as a card at the glow's scale: a card's frame would hide what the player aims at.
+    aura_ = add(CData::getPetMonsterName(pet->icon), 0.09F, 0.48F);
     aura_->runSequence({act::delay(0.1F), act::fadeTo(0.1F, 190)});
-    eng::Sprite* glow = add("ccbResources/bicon/i_effect.png", 0.3F);
+    eng::Sprite* glow = add("ccbResources/bicon/i_effect.png", 0.3F, 1.2F);
     glow->setBlend({Factor::OneMinusDestinationColor, Factor::One});
     auraGlow_ = glow;
 }
