@@ -43,7 +43,8 @@ TEST_P(TourEnhancement, FromTheMenuToTheResult) {
     wait(6);
     shot("enhance-pets");
 
-    openEnhancement(base);
+    tapPet(base);
+    tap("xuanze");
     wait(6);
     shot("enhance-empty");
     EXPECT_FALSE(isEnabled("label_qianghua"));

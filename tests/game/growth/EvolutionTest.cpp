@@ -21,7 +21,9 @@ TEST_P(TourEvolution, GivesWhatThePreviewPromised) {
     openMenuRow("Evolve");
     wait(6);
     shot("evolve-pets");
-    openEvolution(petId);
+    shown<jh_packageLayer>()->list()->scrollToRow(hub().petCount());
+    tapPet(petId);
+    tap("xuanze");
     wait(6);
     shot("evolve");
     const std::array promised{numberOf("hp2"), numberOf("atk2"), numberOf("rec2"), numberOf("skilllv2")};
