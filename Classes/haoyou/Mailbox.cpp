@@ -17,7 +17,7 @@ void Mailbox::View::refresh() const {
 
 void Mailbox::View::close() const {
     if (isOpen())
-        layer->removeFromParent();
+        layer->parent()->removeFromParent();
 }
 
 bool Mailbox::init() {
@@ -66,6 +66,8 @@ void Mailbox::send_505(int id) {
 }
 
 void Mailbox::openReader(MailRef mail) {
+    systemReader_.close();
+    friendReader_.close();
     mailContent_ = std::move(mail);
     if (mailContent_->isSystemMail())
         hub().openReadSysMail();
@@ -78,6 +80,8 @@ void Mailbox::rec_501(const Reply& reply) {
         const auto mail = std::make_shared<mailObj>(mailObj::fromListEntry(entry));
         folderOf(*mail)[mail->id] = mail;
     }
+    systemList_.refresh();
+    friendList_.refresh();
     hub().shejiao_cishu();
 }
 

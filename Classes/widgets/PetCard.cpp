@@ -27,7 +27,7 @@ void PetCard::show(heroItemData* pet, const Options& options) const {
     if (!pet)
         return;
     name_->setText(pet->name);
-    level_->setText(levelText(pet->level, pet->maxLevel));
+    level_->setText(options.marksTopLevel ? levelText(pet->level, pet->maxLevel) : std::to_string(pet->level));
     hp_->setNumber(pet->hp);
     attack_->setNumber(pet->attack);
     recovery_->setNumber(pet->reply);

@@ -13,7 +13,8 @@ struct StarPictures {
 class PetCard {
 public:
     struct Options {
-        /// The active skill's highest level is shown as "MAX", as the pet's always is.
+        /// Whether the highest level is shown as "MAX": the pet's own, and that of its active skill.
+        bool marksTopLevel = true;
         bool marksTopSkillLevel = false;
         StarPictures stars = {};
     };

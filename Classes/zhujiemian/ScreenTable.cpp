@@ -65,10 +65,21 @@
 #include "chushou/cs_main.h"
 
 // Friends
+#include "haoyou/haoyou_caozuo.h"
+#include "haoyou/haoyou_main.h"
+#include "haoyou/haoyou_qingqiu.h"
+#include "haoyou/haoyou_sendMail.h"
+#include "haoyou/haoyou_sousuo.h"
+#include "haoyou/shejiao_main.h"
+#include "haoyou/shejiao_tishi.h"
+#include "haoyou/shejiao_yaoqing.h"
 
 // Mail
+#include "mail/mailFriend.h"
+#include "mail/mailSystem.h"
 
 // Customer service
+#include "chat/CGmChatLayer.h"
 
 // Sign-in and tasks
 
@@ -169,23 +180,23 @@ const ScreenRule kRules[] = {
     {HubScreen::Selling, make<cs_main>},
 
     // Friends
-    {HubScreen::Social, absent{"shejiao_main"}, 0, kGuarded},
-    {HubScreen::SocialConfirmation, absent{"shejiao_tishi"}, 0, kOverlay},
-    {HubScreen::Friends, absent{"haoyou_main"}},
-    {HubScreen::FriendActions, absent{"haoyou_caozuo"}},
-    {HubScreen::WriteMail, absent{"haoyou_sendMail"}},
-    {HubScreen::FriendRequests, absent{"haoyou_qingqiu"}},
-    {HubScreen::PlayerSearch, absent{"haoyou_sousuo"}},
-    {HubScreen::Invitation, absent{"shejiao_yaoqing"}},
+    {HubScreen::Social, make<shejiao_main>, 0, kGuarded},
+    {HubScreen::SocialConfirmation, make<shejiao_tishi>, 0, kOverlay},
+    {HubScreen::Friends, make<haoyou_main>},
+    {HubScreen::FriendActions, make<haoyou_caozuo>},
+    {HubScreen::WriteMail, make<haoyou_sendMail>},
+    {HubScreen::FriendRequests, make<haoyou_qingqiu>},
+    {HubScreen::PlayerSearch, make<haoyou_sousuo>},
+    {HubScreen::Invitation, make<shejiao_yaoqing>},
 
     // Mail
-    {HubScreen::SystemMail, absent{"mailSystem"}},
-    {HubScreen::SystemMailReader, absent{"mailSystemRead"}, 1, kOverlay},
-    {HubScreen::FriendMail, absent{"mailFriend"}},
-    {HubScreen::FriendMailReader, absent{"mailFriendRead"}, 1, kOverlay},
+    {HubScreen::SystemMail, make<mailSystem>},
+    {HubScreen::SystemMailReader, make<mailSystemRead>, 1, kOverlay},
+    {HubScreen::FriendMail, make<mailFriend>},
+    {HubScreen::FriendMailReader, make<mailFriendRead>, 1, kOverlay},
 
     // Customer service
-    {HubScreen::ServiceChat, absent{"CGmChatCCBRetainer"}, 0, kClick},
+    {HubScreen::ServiceChat, make<CGmChatCCBRetainer>, 0, kClick},
 
     // Sign-in and tasks
     {HubScreen::Activities, absent{"actionMain"}, 1, kGuarded},

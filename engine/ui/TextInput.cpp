@@ -101,6 +101,8 @@ bool TextInput::onTouchBegan(const Touch& touch) {
 void TextInput::insert(const std::string& text) {
     std::string printable = text;
     std::erase_if(printable, [this](unsigned char c) { return c < ' ' && !(c == '\n' && lines_ == Lines::Wrapped); });
+    if (numeric_)
+        std::erase_if(printable, [](char c) { return c < '0' || c > '9'; });
     composition_.clear();
     setText(text_ + printable);
     changed();

@@ -27,6 +27,8 @@ public:
     void setAlign(Align align);
     /// In characters; 0 for no limit.
     void setMaxLength(int characters) { maxLength_ = characters; }
+    /// Only digits can be typed.
+    void setNumeric(bool numeric) { numeric_ = numeric; }
 
     void setOnChanged(Callback callback) { onChanged_ = std::move(callback); }
     /// Called when the input gets the keyboard (true) and when it gives it up (false).
@@ -65,6 +67,7 @@ private:
     Color placeholderColor_{160, 160, 176};
     Align align_ = Align::Left;
     int maxLength_ = 0;
+    bool numeric_ = false;
     Callback onChanged_;
     Callback onReturn_;
     std::function<void(bool)> onFocus_;

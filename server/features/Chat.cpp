@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-const std::vector<chat::Account> kAccounts = {{1, true, "Help Desk"}, {2, false, "Night Desk"}};
+const std::vector<chat::Account> kAccounts = {{1, true, "Help Desk"}, {2, true, "Shop Desk"}, {3, false, "Night Desk"}};
 constexpr const char* kWelcome = "Welcome to Carom! If anything puzzles you, write to us here.";
 constexpr const char* kAnswer = "Thanks for your message! This is an automatic reply: the local server has no staff. "
                                 "The Help pages on the home page explain the game.";

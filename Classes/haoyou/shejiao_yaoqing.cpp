@@ -1,0 +1,62 @@
+#include "haoyou/shejiao_yaoqing.h"
+
+#include "CData.h"
+#include "haoyou/shejiao_main.h"
+#include "iosAndandroid.h"
+#include "net/Requests.h"
+#include "widgets/Inputs.h"
+
+void shejiao_yaoqingLayer::bind(eng::Binder& layout) {
+    frame_.bind(layout);
+    layout.member("node_ui", panel_);
+    layout.member("yaoqingma", ownCode_);
+    layout.member("yaoqingma2", inputModel_);
+    layout.member("count", rewardCount_);
+    layout.member("use", use_);
+    layout.button("fanhui", this, backToSocialHub);
+    layout.button("shejiao_fenxiangyouli", this, &shejiao_yaoqingLayer::InvitationShare);
+    layout.button("use", this, &shejiao_yaoqingLayer::useInvitation);
+}
+
+void shejiao_yaoqingLayer::onLoaded() {
+    listen(cmd::kUseInvitation, this, &shejiao_yaoqingLayer::useInvitationResult);
+    shiftDown({panel_}, 0.5F);
+    frame_.show("shejiao_yaoqing");
+
+    const PlayerRecord& player = gameData().playerRecord;
+    ownCode_->setText(player.invitation_code);
+    rewardCount_->setNumber(player.inviteRewardCount);
+    input_ = addInputBox(inputModel_, getConfigOfchinese("input_invitation"));
+    if (player.useinvitation)
+        showUsed();
+}
+
+void shejiao_yaoqingLayer::showUsed() {
+    use_->setEnabled(false);
+    input_->unfocus();
+    input_->setTouchEnabled(false);
+    input_->setText({});
+    input_->setPlaceholder(getConfigOfchinese("invitation_used"));
+}
+
+void shejiao_yaoqingLayer::InvitationShare() {
+    playClick();
+    iosAndandroid::GetInstance()->CallbackSDK(
+        HostCall::Share,
+        jsonObject({
+            {"title", getConfigOfchinese("share_title_invitation")},
+            {"caption", getConfigOfchinese("share_caption_invitation")},
+            {"description", doChinese("share_description_invitation", gameData().playerRecord.invitation_code)},
+        }));
+}
+
+void shejiao_yaoqingLayer::useInvitation() {
+    sendRequest(cmd::kUseInvitation, {{"invitation", input_->text()}});
+}
+
+void shejiao_yaoqingLayer::useInvitationResult(const Reply& reply) {
+    if (reply.ok())
+        showUsed();
+    else
+        showRefusal(reply);
+}
