@@ -1,0 +1,182 @@
+#include "buzhen/newXiangQing.h"
+#include "engine/input/Keyboard.h"
+#include "haoyou/friendSort.h"
+#include "haoyou/haoyou_main.h"
+#include "haoyou/shejiao_tishi.h"
+#include "tests/game/social/SocialTest.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class Friends : public test::SocialTest {
+protected:
+    Friends() { enterSocialHub(); }
+
+    /// Makes the other account the veteran's only friend, and opens the list.
+    void befriendOther() {
+        const Json::Value me = jsonObject({{"friendId", gameData().getCharactorId()}, {"type", 2}});
+        for (const FriendRef& player : service().getFriendVect())
+            shejiaoManager::send_10026(player->id);
+        shejiaoManager::send_10023(other().characterId);
+        dismissBox("server_friendAsked");
+        other().call(cmd::kAnswerFriendRequest, me);
+        rest();
+        hub().openHaoyou();
+        rest();
+    }
+
+    static shejiaoManager& service() { return *shejiaoManager::getShejiaoData(); }
+};
+
+TEST_F(Friends, TheHubCountsWhatWaitsAndTheGreetingHasArrived) {
+    EXPECT_THAT(named<eng::Sprite>("cishu_02")->pictureName(), HasSubstr("cishu_3"));
+    EXPECT_THAT(named<eng::Sprite>("cishu_03")->pictureName(), HasSubstr("cishu_6"));
+    stepUntil([&] { return sees("Welcome back, " + gameData().playerRecord.rolename); }, "the greeting", 60);
+
+    push(cmd::kFriendList, R"({"result": true, "data": []})");
+    press("shejiao_haoyou");
+    dismissBox("not_friend");
+    EXPECT_TRUE(hub().isOpen(HubScreen::Social));
+}
+
+TEST_F(Friends, APlayerIsFoundByIdAndAsked) {
+    press("shejiao_sousuo");
+    press("sousuo");
+    EXPECT_TRUE(requests(cmd::kSearchPlayer).empty());
+    typeInto("label_id", "x0");
+    press("sousuo");
+    dismissBox("no_exist_user");
+
+    typeInto("label_id", std::to_string(other().characterId));
+    press("sousuo");
+    EXPECT_EQ(textOf("label_name"), "阿宝");
+    EXPECT_FALSE(named("login"));
+    press("queding");
+    dismissBox("server_friendAsked");
+    EXPECT_FALSE(shown<shejiao_tishiLayer>());
+    other().collectPushes();
+    EXPECT_EQ(other().pushed(cmd::kFriendList)["data"][0]["id"].asInt(), gameData().getCharactorId());
+}
+
+TEST_F(Friends, RequestsAreAcceptedOrRefusedAfterAQuestion) {
+    other().call(cmd::kAddFriend, jsonObject({{"friendId", gameData().getCharactorId()}}));
+    rest();
+    press("shejiao_qingqiu");
+    EXPECT_EQ(textOf("count"), "4");
+    const std::vector<std::string> names = columnTexts("label_name");
+
+    pressRow("menu_yes", 0);
+    press("quxiao");
+    EXPECT_TRUE(requests(cmd::kAnswerFriendRequest).empty());
+    pressRow("menu_no", 1);
+    EXPECT_EQ(textOf("biaoti"), getConfigOfchinese("refusalFriend_title"));
+    press("queding");
+    EXPECT_THAT(columnTexts("label_name"), ElementsAre(names[0], names[2], "阿宝"));
+
+    pressRow("menu_yes", 2);
+    press("queding");
+    press("fanhui");
+    press("shejiao_haoyou");
+    EXPECT_EQ(textOf("count"), "9");
+}
+
+TEST_F(Friends, SortingReordersTheListUnlessTheFingerSlipsOff) {
+    press("shejiao_haoyou");
+    const std::vector<std::string> before = columnTexts("label_name");
+    press("haoyou_paixu");
+    drag(middleOf(named("gongji")), {320, 200});
+    EXPECT_FALSE(shown<friendSortLayer>());
+    EXPECT_EQ(columnTexts("label_name"), before);
+
+    press("haoyou_paixu");
+    press("login");
+    EXPECT_EQ(columnTexts("label_day").front(), doChinese("friend_days", 3));
+}
+
+TEST_F(Friends, AStillTapWorksAfterAHoldAndBlankSpaceOpensNobody) {
+    befriendOther();
+    hold(middleOf(named("micon01")), 0.6);
+    ASSERT_TRUE(shown<newXiangQingLayer>());
+    press("fanhui");
+    tapAt({320, 400});
+    EXPECT_TRUE(hub().isOpen(HubScreen::Friends));
+    press("label_name");
+    EXPECT_EQ(textOf("friendName"), "阿宝");
+}
+
+TEST_F(Friends, AMailReachesTheFriendAndARefusedOneIsKept) {
+    befriendOther();
+    press("label_name");
+    press("haoyou_youjian");
+    type("你好 %s");
+    tapAt({10, 400});
+    EXPECT_FALSE(eng::keyboard().focused());
+    tapAt({74, 244});
+    type("!");
+
+    prepareReply(cmd::kSendMail, R"({"result": false, "message": "server_mailboxFull"})");
+    press("send_mail");
+    dismissBox("server_mailboxFull");
+    press("send_mail");
+    dismissBox("sendMailSuccess");
+    EXPECT_TRUE(hub().isOpen(HubScreen::Friends));
+    other().collectPushes();
+    EXPECT_EQ(other().pushed(cmd::kMailList)["data"][0]["content"].asString(), "你好 %s!");
+}
+
+TEST_F(Friends, AFriendIsRemovedOnlyWhenTheServerAgrees) {
+    befriendOther();
+    press("label_name");
+    press("haoyou_shanchu");
+    EXPECT_TRUE(named("login"));
+    hold(middleOf(shown<heroItem>()), 0.6);
+    ASSERT_TRUE(shown<newXiangQingLayer>());
+    press("fanhui");
+
+    prepareReply(cmd::kDeleteFriend, R"({"result": false})");
+    press("queding");
+    press("queding");
+    EXPECT_TRUE(hub().isOpen(HubScreen::Friends));
+    EXPECT_EQ(textOf("count"), "0");
+}
+
+TEST_F(Friends, AnEntryWithNothingUsableOpensEveryScreenHarmlessly) {
+    push(cmd::kFriendList, "{\"result\": true, \"data\": [{\"friendType\": 1, \"nickname\": \"%s\\n\xff" +
+                               std::string(300, 'W') + "\", \"petInfo\": {\"chaid\": 1, \"tempid\": 9999}}, 7]}");
+    press("shejiao_haoyou");
+    EXPECT_FALSE(named("label_day"));
+    EXPECT_EQ(named<eng::Label>("label_name")->lines().size(), 1U);
+    press("label_name");
+    press("huanshouxiangqing");
+    press("fanhui");
+    press("haoyou_shanchu");
+    hub().openHaoyouQingqiu();
+    rest();
+    press("menu_yes");
+    press("queding");
+    EXPECT_FALSE(isLoading());
+}
+
+TEST_F(Friends, AnInvitationCodeIsSharedAndAnotherUsedOnce) {
+    hostAnswers = false;
+    press("shejiao_yaoqing");
+    press("shejiao_fenxiangyouli");
+    EXPECT_THAT(hostCalls(HostCall::Share).at(0)["description"].asString(), HasSubstr(textOf("yaoqingma")));
+    press("use");
+    dismissBox("server_codeUnknown");
+
+    other().call(cmd::kUseInvitation, jsonObject({{"invitation", textOf("yaoqingma")}}));
+    other().collectPushes();
+    typeInto("yaoqingma2", other().call(cmd::kPlayerInfo)["data"]["invitation_code"].asString());
+    press("use");
+    EXPECT_FALSE(isEnabled("use"));
+    press("fanhui");
+    EXPECT_THAT(named<eng::Sprite>("cishu_03")->pictureName(), HasSubstr("cishu_8"));
+    press("shejiao_yaoqing");
+    EXPECT_FALSE(isEnabled("use"));
+    EXPECT_EQ(textOf("count"), "1");
+}
+
+} // namespace
