@@ -4,7 +4,7 @@
 #include "server/Server.h"
 #include "server/game/Replies.h"
 #include "server/game/World.h"
-#include "tests/server/TestClient.h"
+#include "tests/support/TestClient.h"
 #include "tests/support/ServerOptions.h"
 
 #include <gmock/gmock.h>

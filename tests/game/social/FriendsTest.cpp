@@ -31,8 +31,8 @@ protected:
 };
 
 TEST_F(Friends, TheHubCountsWhatWaitsAndTheGreetingHasArrived) {
-    EXPECT_THAT(named<eng::Sprite>("cishu_02")->pictureName(), HasSubstr("cishu_3"));
-    EXPECT_THAT(named<eng::Sprite>("cishu_03")->pictureName(), HasSubstr("cishu_6"));
+    EXPECT_THAT(badge("cishu_02"), HasSubstr("cishu_3"));
+    EXPECT_THAT(badge("cishu_03"), HasSubstr("cishu_6"));
     stepUntil([&] { return sees("Welcome back, " + gameData().playerRecord.rolename); }, "the greeting", 60);
 
     push(cmd::kFriendList, R"({"result": true, "data": []})");
@@ -45,11 +45,13 @@ TEST_F(Friends, APlayerIsFoundByIdAndAsked) {
     press("shejiao_sousuo");
     press("sousuo");
     EXPECT_TRUE(requests(cmd::kSearchPlayer).empty());
-    typeInto("label_id", "x0");
+    pressRow("label_id", 0);
+    type("x0");
     press("sousuo");
     dismissBox("no_exist_user");
 
-    typeInto("label_id", std::to_string(other().characterId));
+    pressRow("label_id", 0);
+    type(std::to_string(other().characterId));
     press("sousuo");
     EXPECT_EQ(textOf("label_name"), "阿宝");
     EXPECT_FALSE(named("login"));
@@ -173,7 +175,7 @@ TEST_F(Friends, AnInvitationCodeIsSharedAndAnotherUsedOnce) {
     press("use");
     EXPECT_FALSE(isEnabled("use"));
     press("fanhui");
-    EXPECT_THAT(named<eng::Sprite>("cishu_03")->pictureName(), HasSubstr("cishu_8"));
+    EXPECT_THAT(badge("cishu_03"), HasSubstr("cishu_8"));
     press("shejiao_yaoqing");
     EXPECT_FALSE(isEnabled("use"));
     EXPECT_EQ(textOf("count"), "1");

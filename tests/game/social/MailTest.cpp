@@ -98,11 +98,11 @@ TEST_F(Mail, AFriendsMailIsPreviewedOnOneLineReadAndDeleted) {
     press("friendMail");
     EXPECT_EQ(columnTexts("label_id").at(0), "阿宝");
     EXPECT_THAT(columnTexts("label_name01").at(0), ::testing::StartsWith("第一行 %n%sxx"));
-    EXPECT_THAT(named<eng::Sprite>("count2")->pictureName(), HasSubstr("cishu_4"));
+    EXPECT_THAT(badge("count2"), HasSubstr("cishu_4"));
 
     pressRow("chakan", 0);
     EXPECT_EQ(textOf("label"), text);
-    EXPECT_THAT(named<eng::Sprite>("count2")->pictureName(), HasSubstr("cishu_3"));
+    EXPECT_THAT(badge("count2"), HasSubstr("cishu_3"));
     swallow(cmd::kDeleteMail);
     press("shanchu");
     answerBox("btn_ok");

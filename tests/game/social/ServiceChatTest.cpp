@@ -31,7 +31,7 @@ protected:
         return static_cast<int>(std::ranges::count(runs, text, &eng::Label::text));
     }
     static chatDataManager& store() { return *chatDataManager::getInstance(); }
-    static std::size_t bytesSent() { return MsgControl::current()->traffic().written; }
+    static std::size_t bytesSent() { return MsgControl::current()->traffic().bytesOut; }
 };
 
 TEST_F(ServiceChat, ATextIsSentShownAndAnsweredAndTheNextMustWait) {

@@ -4,8 +4,9 @@
 #include "HostInterface.h"
 #include "haoyou/shejiaoManager.h"
 #include "server/game/World.h"
-#include "tests/server/TestClient.h"
+#include "tests/support/TestClient.h"
 #include "tests/support/Game.h"
+#include "zhujiemian/homePage.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace test {
@@ -36,9 +37,9 @@ protected:
         answerBox("btn_ok");
     }
 
-    /// The shown nodes of that name, from the top down.
+    /// The shown nodes of that name, from the top down; without the status bar's, which has some of the same names.
     [[nodiscard]] std::vector<eng::Node*> column(const std::string& name) const {
-        std::vector<eng::Node*> found = nodes([&](eng::Node& node) { return node.name() == name; });
+        std::vector<eng::Node*> found = nodes([&](eng::Node& node) { return node.name() == name && !hub().statusBarLayer->encloses(&node); });
         std::ranges::stable_sort(found, std::greater(), [](eng::Node* node) { return middleOf(node).y; });
         return found;
     }
@@ -51,6 +52,9 @@ protected:
     void pressRow(const std::string& name, int row) {
         tap(column(name).at(row));
         rest();
+    }
+    [[nodiscard]] std::string badge(const std::string& name) const {
+        return dynamic_cast<eng::Sprite&>(*column(name).at(0)).pictureName();
     }
     [[nodiscard]] bool isEnabled(const std::string& name) const { return named<eng::Button>(name)->isEnabled(); }
 

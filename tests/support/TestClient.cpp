@@ -1,4 +1,4 @@
-#include "tests/server/TestClient.h"
+#include "tests/support/TestClient.h"
 
 #include "base/Commands.h"
 #include "base/Settings.h"
