@@ -86,7 +86,9 @@ void layOutChat(benchmark::State& state) {
         log->clearAll();
         // Each takes two lines, and none has been measured before.
         for (int lines = 0; lines < kChatLines; lines += 2, ++id)
-            appendToLog(*log, {.time = id, .name = "Help Desk", .text = "谢谢! Your question has number " + std::to_string(id)});
+            appendToLog(
+                *log,
+                {.time = id, .name = "Help Desk", .text = "谢谢! Your question has number " + std::to_string(id)});
         stage.frame();
     };
     report("Laying out a chat log of 200 lines", milliseconds(state, layOut), kFrameMilliseconds, "ms");

@@ -4,8 +4,8 @@
 #include "server/Server.h"
 #include "server/game/Replies.h"
 #include "server/game/World.h"
-#include "tests/support/TestClient.h"
 #include "tests/support/ServerOptions.h"
+#include "tests/support/TestClient.h"
 
 #include <gmock/gmock.h>
 

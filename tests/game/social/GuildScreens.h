@@ -16,7 +16,8 @@ namespace test {
 /// Opens the guild screens, to which nothing in the game leads, and answers in the place of a guild server.
 class GuildScreens : public SocialTest {
 protected:
-    static constexpr const char* kInfo = R"({"deacon_name": "Marigold", "name": "Bank Shot Club", "count": 18, "level": 6,
+    static constexpr const char* kInfo =
+        R"({"deacon_name": "Marigold", "name": "Bank Shot Club", "count": 18, "level": 6,
         "bulletin": "Boss hunt every Friday evening. 欢迎新成员！", "money": 128400, "place": 1, "exp": 5230})";
     static constexpr const char* kPlayers = R"([
         {"id": 11, "name": "Marigold", "place": 1, "level": 40, "donateValue": 52000, "icon": 56},

@@ -1,6 +1,6 @@
+#include "server/features/Mail.h"
 #include "mail/mailFriend.h"
 #include "mail/mailSystem.h"
-#include "server/features/Mail.h"
 #include "tests/game/social/SocialTest.h"
 
 namespace {
@@ -92,9 +92,8 @@ TEST_F(Mail, ASecondReaderReplacesTheFirstAndKeepsTouchesFromTheList) {
 TEST_F(Mail, AFriendsMailIsPreviewedOnOneLineReadAndDeleted) {
     const std::string text = "第一行\n%n%s" + std::string(380, 'x');
     const int otherId = other().characterId;
-    editPlayer([&](server::Player& me) {
-        server::sendFriendMail(me, *me.world.findPlayer(otherId), text, me.world.now());
-    });
+    editPlayer(
+        [&](server::Player& me) { server::sendFriendMail(me, *me.world.findPlayer(otherId), text, me.world.now()); });
     press("friendMail");
     EXPECT_EQ(columnTexts("label_id").at(0), "阿宝");
     EXPECT_THAT(columnTexts("label_name01").at(0), ::testing::StartsWith("第一行 %n%sxx"));

@@ -4,8 +4,8 @@
 #include "HostInterface.h"
 #include "haoyou/shejiaoManager.h"
 #include "server/game/World.h"
-#include "tests/support/TestClient.h"
 #include "tests/support/Game.h"
+#include "tests/support/TestClient.h"
 #include "zhujiemian/homePage.h"
 #include "zhujiemian/zhujiemian.h"
 
@@ -25,8 +25,7 @@ protected:
     }
     void enterSocialHub() {
         playAtHome();
-        hub().openShejiao();
-        rest();
+        press("gam");
     }
     void answerBox(const std::string& captionKey) {
         tapText(getConfigOfchinese(captionKey));
@@ -39,7 +38,8 @@ protected:
 
     /// The shown nodes of that name, from the top down; without the status bar's, which has some of the same names.
     [[nodiscard]] std::vector<eng::Node*> column(const std::string& name) const {
-        std::vector<eng::Node*> found = nodes([&](eng::Node& node) { return node.name() == name && !hub().statusBarLayer->encloses(&node); });
+        std::vector<eng::Node*> found =
+            nodes([&](eng::Node& node) { return node.name() == name && !hub().statusBarLayer->encloses(&node); });
         std::ranges::stable_sort(found, std::greater(), [](eng::Node* node) { return middleOf(node).y; });
         return found;
     }

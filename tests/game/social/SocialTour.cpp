@@ -58,6 +58,7 @@ TEST_P(TourSocial, Mail) {
 
 TEST_P(TourSocial, Chat) {
     playAtHome();
+    hub().setGameBG(false);
     hub().openKeFuLayer();
     rest();
     typeInto("label_input", "How do I evolve a pet? 谢谢");
@@ -69,6 +70,7 @@ TEST_P(TourSocial, Chat) {
 
 TEST_P(TourSocial, Guild) {
     playAtHome();
+    gameData().playerRecord.guild = 31;
     open<GuildMain>(cmd::kGuildInfo, kInfo);
     shot("guild");
     open<GuildStatus>(cmd::kGuildInfo, kInfo);
@@ -86,6 +88,7 @@ TEST_P(TourSocial, Guild) {
     shot("guild-card");
     open<GuildContribute>();
     typeInto("label01", "2500");
+    rest();
     shot("guild-donate");
     open<GuildSkill>(cmd::kGuildSkills, kSkills);
     shot("guild-skills");
