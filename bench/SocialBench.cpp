@@ -1,6 +1,4 @@
-#include "HostInterface.h"
-#include "bench/Figures.h"
-#include "bench/Stage.h"
+#include "bench/HubStage.h"
 #include "chat/ChatLog.h"
 #include "haoyou/haoyou_main.h"
 #include "haoyou/shejiaoManager.h"
@@ -9,16 +7,12 @@
 #include "net/Requests.h"
 #include "server/Server.h"
 #include "tests/support/ServerOptions.h"
-#include "zhujiemian/zhujiemian.h"
 
 namespace bench {
 namespace {
 
 constexpr int kEntries = 500;
 constexpr int kChatLines = 200;
-constexpr double kFrameMilliseconds = 16;
-/// So few that filling them cannot hide what a screen itself costs.
-constexpr eng::Size kPixels{64, 96};
 
 Json::Value friendEntry(int id) {
     const Json::Value pet = jsonObject({{"chaid", id}, {"tempid", 1 + id % 58}, {"level", 9}, {"skilllv", 1}});
@@ -44,27 +38,18 @@ void openList(benchmark::State& state, const std::string& what, int command,
                                 : server::Verdict::drop();
     });
 
-    const auto renderer = eng::makeOffscreenRenderer(kPixels);
-    Stage stage(*renderer);
+    HubStage stage;
     Settings settings = loadSettings();
     settings.gameHost = options.address;
     JNI_OnLoad({.settings = settings});
     SocketManager::getInstance()->startSocket();
-    const eng::Ref<zhujiemian> keptHub = &hub();
-    shejiaoManager* service = shejiaoManager::getShejiaoData();
     sendRequest(command);
+    shejiaoManager* service = shejiaoManager::getShejiaoData();
     while (service->waitingCount() == 0 && service->getFriendVect().empty()) {
         server.poll(std::chrono::milliseconds(1));
-        stage.frame();
+        stage.show(nullptr);
     }
-
-    const auto open = [&] {
-        stage.scene().removeAllChildren();
-        eng::pictures().dropUnused();
-        stage.scene().addChild(Screen::create());
-        stage.frame();
-    };
-    report("Opening a list of 500 " + what, milliseconds(state, open), kFrameMilliseconds, "ms");
+    stage.reportOpening(state, "a list of 500 " + what, [] { return Screen::create(); });
 }
 
 void openSocialLists(benchmark::State& state) {
@@ -78,20 +63,16 @@ void openSocialLists(benchmark::State& state) {
 BENCHMARK(openSocialLists)->DenseRange(0, 2)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void layOutChat(benchmark::State& state) {
-    const auto renderer = eng::makeOffscreenRenderer(kPixels);
-    Stage stage(*renderer);
-    RichTextUI* log = stage.scene().addChild(RichTextUI::create({500, 420}));
+    HubStage stage;
     int id = 0;
     const auto layOut = [&] {
-        log->clearAll();
+        RichTextUI* log = RichTextUI::create({500, 420});
         // Each takes two lines, and none has been measured before.
         for (int lines = 0; lines < kChatLines; lines += 2, ++id)
-            appendToLog(
-                *log,
-                {.time = id, .name = "Help Desk", .text = "谢谢! Your question has number " + std::to_string(id)});
-        stage.frame();
+            appendToLog(*log, {.time = id, .name = "Help Desk", .text = "谢谢! Your number is " + std::to_string(id)});
+        stage.show(log);
     };
-    report("Laying out a chat log of 200 lines", milliseconds(state, layOut), kFrameMilliseconds, "ms");
+    report("Laying out a chat log of 200 lines", milliseconds(state, layOut), 16, "ms");
 }
 BENCHMARK(layOutChat)->Iterations(50)->Unit(benchmark::kMillisecond);
 
