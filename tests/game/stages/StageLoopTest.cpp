@@ -1,5 +1,6 @@
 // From the map to a battle and back, by touch.
 
+#include "guide/GuideMgr.h"
 #include "tests/game/stages/OnTheMap.h"
 #include "tests/support/BattleBot.h"
 
@@ -77,6 +78,54 @@ TEST_F(StageLoop, AnAbandonedBattleReturnsToTheMapAlsoAfterAChangeOfPets) {
     stepUntil([] { return hub().isRunning(); }, "the hub");
     wait(1);
     EXPECT_TRUE(hub().isOpen(HubScreen::AdventureChapters));
+}
+
+TEST_F(StageLoop, WinningAChaptersLastStageShowsItClearedAndTheNextChapter) {
+    editPlayer([](server::Player& me) {
+        me.stages[10204] = {102, {1, 0, 0}};
+        me.stages[30101] = {301, {1, 0, 0}};
+    });
+    for (const int stage : {10205, 30102}) {
+        prepareStage(stage);
+        tap("start");
+        bot.winQuickly();
+        bot.leaveVictory();
+        EXPECT_TRUE(row(stage / 100)->find("guanka_clear01"));
+        if (stage == 10205)
+            EXPECT_THAT(rows(), ::testing::ElementsAre(103, 102, 101));
+    }
+    EXPECT_EQ(textIn(301, "label_01a"), "Tickets: 1");
+}
+
+using GuidedStages = test::OnTheMap;
+
+TEST_F(GuidedStages, ThePointersLeadThroughAllFourLessons) {
+    playAsNewcomer();
+    test::BattleBot bot(*this);
+    bot.playToEnd();
+    bot.leaveVictory();
+    editPlayer([](server::Player& me) {
+        me.teams[3] = me.addPet(219).id;
+        me.guideStep = 3006;
+    });
+    playAtHome();
+
+    for (int battles = 0; !stepDone(7005); ++battles) {
+        ASSERT_LT(battles, 4);
+        const std::size_t begun = requests(cmd::kBattleStart).size();
+        while (requests(cmd::kBattleStart).size() == begun) {
+            const MaskLayer* mask = waitFor<MaskLayer>(5);
+            const int step = GuideMgr::GetInstance()->getCurGuideId();
+            if (step == 5004 || step == 5005)
+                swipe(step == 5004 ? -100 : 100);
+            else
+                tapAt(mask->toWindow(mask->clickRect().origin() + eng::Vec2(40, 40)));
+            settle();
+        }
+        bot.winQuickly();
+        bot.leaveVictory();
+    }
+    EXPECT_EQ(levelMap().getPassZhanYi(), 10105);
 }
 
 } // namespace
