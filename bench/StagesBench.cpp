@@ -29,22 +29,30 @@ const std::pair<HubScreen, const char*> kScreens[] = {
     {HubScreen::PetActions, "a chosen pet's card"},
 };
 
-/// Puts a long chapter table in front of the pack's, and opens every chapter of it.
-void openManyChapters() {
+/// Puts a table in front of the pack's.
+void replaceTable(const std::string& name, const Json::Value& rows) {
     Json::Value table = jsonObject();
-    Json::Value eventChapters = jsonArray();
-    for (int index = 0; index < 2 * kManyChapters; ++index) {
-        const int id = kFirstAdventure + index;
+    for (const Json::Value& row : rows)
+        table[std::to_string(table.size() + 1)] = row;
+    const std::filesystem::path folder = eng::files().writableFolder();
+    eng::writeFileAtomically(folder / "json" / (name + ".json"),
+                             kx::AES(loadSettings().cipherKey).DataEncode(writeJson(table)));
+    eng::files().setSearchPaths({folder, "Default"});
+}
+
+void openManyChapters() {
+    Json::Value chapters = jsonArray(), eventChapters = jsonArray();
+    Json::Value stages = jsonArray(gameData().tableRows("tb_zhanyi"), [](const JsonView& row) { return row.raw(); });
+    for (int id = kFirstAdventure; id < kFirstEvent + kManyChapters; ++id) {
         const int type = id < kFirstEvent ? DungeonType::Adventure : DungeonType::TimedEvent;
-        table[std::to_string(index + 1)] =
-            jsonObject({{"id", id}, {"type", type}, {"name", "Chapter " + std::to_string(id)}});
+        chapters.append(jsonObject({{"id", id}, {"type", type}, {"name", "Chapter " + std::to_string(id)}}));
+        if (!gameData().getConfigOftb_zhanyi(id))
+            stages.append(jsonObject({{"id", id * 100 + 1}, {"yid", id}}));
         if (type == DungeonType::TimedEvent)
             eventChapters.append(id);
     }
-    const std::filesystem::path folder = eng::files().writableFolder();
-    eng::writeFileAtomically(folder / "json/tb_zhangjie.json",
-                             kx::AES(loadSettings().cipherKey).DataEncode(writeJson(table)));
-    eng::files().setSearchPaths({folder, "Default"});
+    replaceTable("tb_zhangjie", chapters);
+    replaceTable("tb_zhanyi", stages);
     gameData().reloadResources();
 
     levelMap().setBattleResultJson({}, kFirstEvent, kStage, DungeonType::Adventure);

@@ -17,6 +17,8 @@
 namespace {
 
 void openMap() {
+    // The chapter list that has waited below the battle knows nothing of the win, and an open list is not built again.
+    hub().removeChild1();
     if (levelMap().getSelectFBType() != DungeonType::Adventure)
         hub().openHuodongZhanchang();
     else if (levelMap().getIsPassByZhangJie(levelMap().getSelectZhangJie()))

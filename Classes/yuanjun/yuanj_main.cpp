@@ -4,6 +4,7 @@
 #include "base/Commands.h"
 #include "guide/GuideMgr.h"
 #include "guide/GuidePointer.h"
+#include "guide/Milestones.h"
 #include "maoxian/LevelMapMgr.h"
 #include "maoxian/MapParts.h"
 #include "net/Requests.h"
@@ -50,7 +51,7 @@ void yuanj_mainLayer::fillRow(Row& row, int index) {
     const JsonView& entry = candidates_[index].entry;
     const bool lent = lendsTutorialPet_ && index == 0;
     const bool isFriend = lent || candidates_[index].isFriend;
-    const PetRef pet = lent ? zhujiemian::getPetTempInfo(kTutorialGuest) : zhujiemian::createPetData(entry["petObj"]);
+    const PetRef pet = lent ? zhujiemian::getPetTempInfo(kTutorialGuestTemplate) : zhujiemian::createPetData(entry["petObj"]);
 
     row.node()->setTag(entry["friendId"].asInt());
     row.background("ccbResources/out_ui/haoyou_diban.png");

@@ -3,6 +3,7 @@
 #include "CData.h"
 #include "TextLookup.h"
 #include "guide/GuidePointer.h"
+#include "guide/Milestones.h"
 #include "maoxian/LevelMapMgr.h"
 #include "yuanjun/Guest.h"
 #include "zhujiemian/zhujiemian.h"
@@ -67,7 +68,7 @@ void yuanj_sureLayer::fanhui() {
 
 void yuanj_sureLayer::fillPage(Row& page) const {
     const Team team = hub().getTeamInfo();
-    const PetRef guest = stepDue(7003, 7002) ? zhujiemian::getPetTempInfo(kTutorialGuest) : team.get(kGuestSlot);
+    const PetRef guest = stepDue(7003, 7002) ? zhujiemian::getPetTempInfo(kTutorialGuestTemplate) : team.get(kGuestSlot);
 
     page.sprite(teamFrame_, "ccbResources/out_ui/yuanjun_team.png");
     page.sprite(banner_, "ccbResources/out_ui/u_07.png");
