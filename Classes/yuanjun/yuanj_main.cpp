@@ -51,7 +51,8 @@ void yuanj_mainLayer::fillRow(Row& row, int index) {
     const JsonView& entry = candidates_[index].entry;
     const bool lent = lendsTutorialPet_ && index == 0;
     const bool isFriend = lent || candidates_[index].isFriend;
-    const PetRef pet = lent ? zhujiemian::getPetTempInfo(kTutorialGuestTemplate) : zhujiemian::createPetData(entry["petObj"]);
+    const PetRef pet =
+        lent ? zhujiemian::getPetTempInfo(kTutorialGuestTemplate) : zhujiemian::createPetData(entry["petObj"]);
 
     row.node()->setTag(entry["friendId"].asInt());
     row.background("ccbResources/out_ui/haoyou_diban.png");

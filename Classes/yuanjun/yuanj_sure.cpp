@@ -68,7 +68,8 @@ void yuanj_sureLayer::fanhui() {
 
 void yuanj_sureLayer::fillPage(Row& page) const {
     const Team team = hub().getTeamInfo();
-    const PetRef guest = stepDue(7003, 7002) ? zhujiemian::getPetTempInfo(kTutorialGuestTemplate) : team.get(kGuestSlot);
+    const PetRef guest =
+        stepDue(7003, 7002) ? zhujiemian::getPetTempInfo(kTutorialGuestTemplate) : team.get(kGuestSlot);
 
     page.sprite(teamFrame_, "ccbResources/out_ui/yuanjun_team.png");
     page.sprite(banner_, "ccbResources/out_ui/u_07.png");

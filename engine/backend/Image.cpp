@@ -35,8 +35,10 @@ std::optional<PixelSize> pngSize(std::string_view bytes) {
 }
 
 std::optional<Image> decodePng(std::string_view bytes) {
-    const Surface loaded(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
-    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
+    // Fresh memory costs more than decoding does, so a picture that has the right format is not copied for it.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return std::nullopt;
     Image image({surface->w, surface->h});
