@@ -35,10 +35,11 @@ void PetBar::create() {
         glows_[slot]->setVisible(false);
         stars_[slot]->setVisible(false);
     }
-    for (int pet = 0; pet < fire_.team().size(); ++pet) {
+    for (int pet = 0; pet < fire_.team().size(); ++pet)
         setBattleUiData(pet);
+    // Afterwards, for a pet's marks reach over the trait icon of the next.
+    for (int pet = 0; pet < fire_.team().size(); ++pet)
         showPetSkillCdLab(pet);
-    }
     marker_ = fire_.addAt(eng::Sprite::create("s_ready1.png"), {kFirstSlotX, kMarkerY}, z::kHud);
 }
 

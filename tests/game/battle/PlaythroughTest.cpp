@@ -2,9 +2,9 @@
 
 #include "CData.h"
 #include "battle/Collaborator.h"
-#include "battle/hud/Hud.h"
+#include "battle/team/Ball.h"
 #include "guide/GuideMgr.h"
-#include "server/game/Character.h"
+#include "server/game/Player.h"
 #include "tests/support/BattleBot.h"
 #include "zhujiemian/zhujiemian.h"
 
@@ -32,6 +32,67 @@ TEST_F(BattlePlaythrough, ANewAccountPlaysTheFirstBattleThroughToTheHub) {
     EXPECT_TRUE(savedCharacter().stages.contains(10101));
     EXPECT_EQ(audio.music, "music/BGM/menu.m4a");
     EXPECT_FALSE(audio.musicPaused);
+}
+
+TEST_F(BattlePlaythrough, ANewAccountsPetsWinTheFirstChapter) {
+    playAtHome();
+    test::BattleBot bot(*this);
+    bot.setTeam({1, 31, 25});
+    for (int stage = 10102; stage <= 10105; ++stage) {
+        bot.enter(stage);
+        ASSERT_EQ(bot.playToEnd(), State::Won) << stage;
+        bot.leaveVictory();
+    }
+}
+
+TEST_F(BattlePlaythrough, TheSameSeedGivesTheSameBattle) {
+    playAtHome();
+    const auto play = [this](double startTime) {
+        test::BattleBot bot(*this);
+        // The battle seeds itself from the clock.
+        clock.advance(startTime - clock.now());
+        bot.enter(10305);
+        std::vector<std::string> course;
+        while (bot.waitForPlayer() == State::Turn) {
+            const eng::Vec2 ball = bot.battle().ball().position();
+            course.push_back(fmt::format("{} {} {} {}", ball.x, ball.y, battle::player().getHp(), battle::player().getSp()));
+            bot.playTurn();
+        }
+        bot.leaveVictory();
+        return course;
+    };
+    const double start = std::ceil(clock.now());
+    const auto first = play(start);
+    EXPECT_EQ(play(start), first);
+    EXPECT_NE(play(start + 1000), first);
+}
+
+/// Each takes every fourth stage, so that they can run side by side.
+class BattleEveryStage : public test::Game, public ::testing::WithParamInterface<int> {
+public:
+    static constexpr int kShares = 4;
+};
+INSTANTIATE_TEST_SUITE_P(, BattleEveryStage, ::testing::Range(0, BattleEveryStage::kShares));
+
+TEST_P(BattleEveryStage, IsFinishedByRandomTeams) {
+    playAtHome();
+    editPlayer([](server::Player& player) { player.extraBagSlots = 1000; });
+    eng::Random random(GetParam());
+    test::BattleBot bot(*this, GetParam());
+    const auto& templates = gameData().getAllTemplatePet();
+    const auto& stages = gameData().tableRows("tb_zhanyi");
+    for (std::size_t row = GetParam(); row < stages.size(); row += kShares) {
+        std::vector<int> team(2 + random.below(3));
+        for (int& id : team)
+            id = templates[random.below(static_cast<int>(templates.size()))]->id;
+        SCOPED_TRACE(fmt::format("stage {} with {}", stages[row]["id"].asInt(), fmt::join(team, " ")));
+        bot.setTeam(team, 1 + random.below(20));
+        bot.enter(stages[row]["id"].asInt());
+        if (bot.playToEnd() == State::Won)
+            bot.leaveVictory();
+        else
+            bot.giveUp();
+    }
 }
 
 } // namespace

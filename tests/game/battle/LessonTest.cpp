@@ -1,0 +1,127 @@
+// The lessons of the tutorial's second to fifth battles.
+
+#include "battle/field/Props.h"
+#include "battle/hud/Gauges.h"
+#include "guide/GuideDialog.h"
+#include "guide/GuideMgr.h"
+#include "tests/game/battle/BattleFixture.h"
+
+namespace battle {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr eng::Vec2 kUp{0, 1};
+
+class BattleLesson : public test::Battle {
+protected:
+    /// Enters the stage with the tutorial done up to that step.
+    void resumeAt(int lastStep, int stage, const std::vector<int>& team = {1, 31, 25, 13}) {
+        windowPixels = {720, 1280};
+        playAtHome();
+        bot.setTeam(team);
+        bot.enter(stage);
+        for (int step = lastStep + 1; step <= 8000; ++step)
+            if (stepDone(step))
+                GuideMgr::GetInstance()->setGuideIdState(step, 0, false);
+        forgetRequests();
+    }
+
+    static std::vector<int> doneAmong(int first, int last) {
+        std::vector<int> done;
+        for (int step = first; step <= last; ++step)
+            if (stepDone(step))
+                done.push_back(step);
+        return done;
+    }
+
+    void clearWave() {
+        pacify(0);
+        passTurn();
+    }
+};
+
+TEST_F(BattleLesson, AMissedBankShotIsTakenBack) {
+    resumeAt(4004, 10102);
+    bot.waitForPlayer();
+    EXPECT_THAT(doneAmong(4005, 4013), ElementsAre(4005, 4006));
+    bot.shoot(kUp);
+    waitFor<GuideDialog>();
+    bot.waitForPlayer();
+    EXPECT_EQ(fire().ball().position(), kBallStart);
+    EXPECT_EQ(fire().hud().turn(), 1);
+    EXPECT_TRUE(stepDone(4007));
+}
+
+TEST_F(BattleLesson, BreakingACrateLeadsToTheThirdPetsSkill) {
+    for (const std::vector<int>& team : {std::vector{1, 31, 25, 13}, {1, 31, 25}, {1, 31}}) {
+        SCOPED_TRACE(team.size());
+        resumeAt(4004, 10102, team);
+        bot.waitForPlayer();
+        clearWave();
+        EXPECT_THAT(doneAmong(4005, 4013), ElementsAre(4005, 4006, 4007, 4008));
+        pacify(1);
+        bot.shoot(kUp);
+        bot.waitForPlayer();
+        EXPECT_THAT(monsterHps(), testing::Each(testing::Gt(0)));
+        EXPECT_EQ(monsterHps().size(), 3U) << "no monster dies before the lesson";
+        EXPECT_THAT(doneAmong(4009, 4013), ElementsAre(4009, 4010, 4011, 4012));
+        EXPECT_EQ(fire().skills().timesUsed(), team.size() >= 3 ? 1 : 0);
+        bot.winQuickly();
+        EXPECT_TRUE(stepDone(4013));
+        EXPECT_FALSE(stepDone(5013));
+    }
+}
+
+TEST_F(BattleLesson, TheWeakPointMustBeHit) {
+    resumeAt(5008, 10103);
+    bot.waitForPlayer();
+    EXPECT_THAT(doneAmong(5009, 5013), ElementsAre(5009, 5010));
+    clearWave();
+    const int turn = fire().hud().turn();
+    for (const eng::Vec2 miss : {eng::Vec2(1, 0), eng::Vec2(-0.2, 1)}) {
+        bot.shoot(miss);
+        bot.waitForPlayer();
+        EXPECT_EQ(fire().ball().position(), kBallStart);
+        EXPECT_THAT(doneAmong(5011, 5013), ElementsAre(5011));
+    }
+    EXPECT_EQ(fire().hud().turn(), turn);
+    hitOnce(kUp);
+    EXPECT_TRUE(stepDone(5012));
+    EXPECT_EQ(bot.playToEnd(), State::Won);
+    EXPECT_TRUE(stepDone(5013));
+}
+
+TEST_F(BattleLesson, TheTrapLessonLaysASnare) {
+    resumeAt(6002, 10104);
+    bot.waitForPlayer();
+    ASSERT_EQ(tagged(tag::kProp).size(), 1U);
+    EXPECT_EQ(propRow(*tagged(tag::kProp)[0])->id, 7);
+}
+
+TEST_F(BattleLesson, ALostLessonIsPlayedAgain) {
+    const struct {
+        int lastStep, stage, firstForgotten;
+        bool countsAsWon;
+    } cases[] = {{4004, 10102, 4001, false}, {5008, 10103, 5001, false}, {6002, 10104, 6000, false}, {7004, 10105, 7006, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stage);
+        resumeAt(each.lastStep, each.stage);
+        for (int step = each.lastStep / 1000 * 1000; step <= each.lastStep; ++step)
+            GuideMgr::GetInstance()->setGuideIdState(step, 1, false);
+        bot.waitForPlayer();
+        pacify();
+        fire().gauges().changePlayerHp(0);
+        ASSERT_EQ(passTurn(), State::Lost);
+        wait(0.5);
+        tap("onCancelClick");
+        tapText(getConfigOfchinese("btn_ok"));
+        stepUntil([] { return player().getBattleIndex() == 0; });
+        EXPECT_TRUE(stepDone(each.firstForgotten == 6000 ? 5013 : each.firstForgotten - 1));
+        EXPECT_THAT(doneAmong(each.firstForgotten, each.firstForgotten + 13), testing::IsEmpty());
+        EXPECT_EQ(GuideMgr::GetInstance()->getBattleState(), each.countsAsWon);
+    }
+}
+
+} // namespace
+} // namespace battle

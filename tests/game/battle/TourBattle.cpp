@@ -1,0 +1,104 @@
+#include "battle/field/Props.h"
+#include "battle/hud/Gauges.h"
+#include "battle/monsters/MonsterAttacks.h"
+#include "battle/team/Buffs.h"
+#include "engine/input/TouchDispatcher.h"
+#include "guide/GuideDialog.h"
+#include "tests/game/battle/BattleFixture.h"
+#include "tests/support/Tour.h"
+
+namespace {
+
+using TourBattle = test::Tour<test::Battle>;
+INSTANTIATE_TOUR(TourBattle);
+
+TEST_P(TourBattle, AShotAndTheAnswer) {
+    start(10202, {3, 7, 11, 48}, 20);
+    wait(0.3);
+    shot("battle-turn");
+    wait(1);
+
+    const eng::Vec2 finger = fire().toWindow({320, 560});
+    eng::touches().press(finger);
+    eng::touches().move(finger + eng::Vec2(-70, -150));
+    wait(0.5);
+    shot("battle-aiming");
+    eng::touches().release(finger + eng::Vec2(-70, -150));
+    stepUntil([] { return player().getComboNumber() >= 3; });
+    wait(0.15);
+    shot("battle-flight");
+
+    for (const sMonsterItem& each : fire().monsters().all()) {
+        each.info->setHp(each.info->getHpCeiling() / 2);
+        each.info->setCdNum(2);
+    }
+    bot.waitForPlayer();
+    for (const int prop : {1, 4, 5, 6, 7, 8})
+        fire().props().place(prop);
+    wait(1.75);
+    shot("battle-warnings");
+    passTurn();
+    fire().monsterAttacks().createMonsterSkill(monster(0), 900);
+    fire().monsterAttacks().createMonsterSkill(monster(1), 602);
+    wait(1.1);
+    shot("battle-bullets");
+    wait(0.9);
+    shot("battle-homing");
+}
+
+TEST_P(TourBattle, ASkill) {
+    start(10103, {3, 7, 11, 48}, 20);
+    pacify(480);
+    fire().skills().makeReady(0);
+    battle::addSkillBuff(fire(), 1301, 1);
+    battle::addSkillBuff(fire(), 1001, 2);
+    wait(1);
+    eng::touches().press(fire().toWindow({70, 107}));
+    wait(1.2);
+    shot("battle-pet-status");
+    eng::touches().release(fire().toWindow({70, 107}));
+    wait(0.5);
+    shot("battle-skill-offer");
+    tap("skill_use");
+    wait(0.6);
+    shot("battle-skill-cut-in");
+    stepUntil([this] { return fire().skills().timesUsed() == 1; });
+    wait(0.35);
+    shot("battle-skill");
+}
+
+TEST_P(TourBattle, ABoss) {
+    start(10103);
+    pacify(0);
+    fire().gauges().gainSp(50);
+    bot.shoot({1, 0});
+    stepUntil([this] { return heard("bossdebut"); });
+    wait(0.8);
+    shot("battle-boss-warning");
+    player().setSp(player().getSpCeiling());
+    fire().gauges().setSpProgress(battle::Gauges::AtOnce);
+    bot.waitForPlayer();
+    wait(1.2);
+    shot("battle-boss");
+    bot.shoot({0.02, 1});
+    wait(0.5);
+    shot("battle-super-shot");
+}
+
+TEST_P(TourBattle, TheFirstLessons) {
+    playAsNewcomer();
+    waitFor<GuideDialog>();
+    wait(1);
+    shot("battle-welcome");
+    tapAt(fire().toWindow({320, 480}));
+    wait(0.7);
+    shot("battle-first-shot");
+    bot.waitForPlayer();
+    pacify(0);
+    bot.shoot({1, 0});
+    stepUntil([this] { return fire().childByTag(battle::tag::kGuideArrow) != nullptr; });
+    wait(1);
+    shot("battle-super-lesson");
+}
+
+} // namespace
