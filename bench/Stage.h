@@ -49,6 +49,7 @@ public:
 
     [[nodiscard]] eng::Scene& scene() const { return *eng::director().runningScene(); }
 
+    void tick() { engine_.tick(); }
     void frame() {
         engine_.tick();
         engine_.draw();

@@ -104,7 +104,7 @@ void Exchanges::requestBattleResult() {
 
 void Exchanges::receiveBattleResult(const Reply& reply) {
     closeLoading();
-    if (resultReceived_)
+    if (!report_ || resultReceived_)
         return;
     // With the fireworks, this ends whatever else of the battle still runs.
     fire_.unscheduleAll();

@@ -139,8 +139,12 @@ void Turns::turnToPlayer() {
 void Turns::changeCurPet() {
     const int previous = fire_.team().current();
     fire_.team().advance();
-    fire_.team().announceAttacker();
     fire_.ballLook().changePellixIcon(previous);
+    refreshPet();
+}
+
+void Turns::refreshPet() {
+    fire_.team().announceAttacker();
     fire_.petBar().turnPetToAttack(fire_.team().current());
     fire_.skills().countDown();
 }

@@ -10,6 +10,8 @@ public:
     using Collaborator::Collaborator;
 
     void beginWave();
+    /// Makes the team's current pet the attacker, which takes a turn off every skill's wait.
+    void refreshPet();
     /// Shows the round's banner and lets the player shoot.
     void open();
     void onLaunch() { phase_ = Phase::Shot; }

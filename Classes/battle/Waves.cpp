@@ -12,11 +12,9 @@
 #include "battle/hud/ComboCounter.h"
 #include "battle/hud/Gauges.h"
 #include "battle/hud/Hud.h"
-#include "battle/hud/PetBar.h"
 #include "battle/monsters/AttackWarnings.h"
 #include "battle/monsters/Monsters.h"
 #include "battle/monsters/WeakPoint.h"
-#include "battle/team/ActiveSkills.h"
 #include "battle/team/Ball.h"
 #include "battle/team/BallLook.h"
 #include "battle/team/Roster.h"
@@ -87,11 +85,9 @@ void Waves::createBattleScene(int layoutId, float secondsToMonsters) {
 }
 
 void Waves::createPlayer() {
-    fire_.team().announceAttacker();
     fire_.ball().create();
     fire_.ballLook().dress();
-    fire_.petBar().turnPetToAttack(fire_.team().current());
-    fire_.skills().countDown();
+    fire_.turns().refreshPet();
 }
 
 void Waves::initData() {
@@ -100,6 +96,12 @@ void Waves::initData() {
     fire_.physics().endSlowMotion();
     fire_.superShot().clearSuperAni();
     fire_.slingshot().clear();
+    clearData();
+    player().setComboNumber(0);
+    eng::pictures().dropUnused();
+}
+
+void Waves::clearData() {
     fire_.ball().clear();
     fire_.bullets().clear();
     fire_.monsters().clear();
@@ -109,8 +111,6 @@ void Waves::initData() {
     fire_.arena().clear();
     player().erasePlayerBuffMap();
     fire_.hud().updatePlayerBuffIcon();
-    player().setComboNumber(0);
-    eng::pictures().dropUnused();
 }
 
 // The entrance
@@ -148,12 +148,22 @@ void Waves::createPlayerOver() {
     fire_.turns().open();
 }
 
+// Every tick
+
 void Waves::step() {
     fire_.physics().step();
+    showSlowAni();
+    updatePhysiceWorld();
+}
+
+void Waves::showSlowAni() {
     if (bossId_ != 0 && fire_.monsters().takeBossKill()) {
         fire_.physics().playSlowAni();
         fire_.weakPoint().remove();
     }
+}
+
+void Waves::updatePhysiceWorld() {
     if (!fire_.ballLook().isCharging() && !player().isPlayerPause()) {
         showPetSpeSkill(fire_);
         fire_.ball().follow();

@@ -30,6 +30,7 @@ private:
     void createBattleScene(int layoutId, float secondsToMonsters);
     void createPlayer();
     void initData();
+    void clearData();
 
     void monsterAppearAni();
     void createBossMonster();
@@ -37,7 +38,11 @@ private:
     void createBattleOver();
     void showPellix();
     void createPlayerOver();
+
     void step();
+    void showSlowAni();
+    /// Brings the screen up to date with the world, and moves the turn on.
+    void updatePhysiceWorld();
 
     void removeBoss();
     void afterBossDeath();

@@ -10,7 +10,7 @@ class BattleState : public TeamState, public ShotState {
 public:
     /// What one wave drops.
     struct sBattleData {
-        int monst = 0; ///< the spawn index of the monster that carries it
+        int monst = 0; ///< the id of the monster that carries it
         int petid = 0;
         int stuffid = 0;
         int money = 0;

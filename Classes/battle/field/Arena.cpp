@@ -37,13 +37,20 @@ void Arena::clear() {
 void Arena::applyGround() {
     if (immune_)
         return;
-    if (mapType() == MapType::Burning) {
-        fire_.gauges().hurt(percentRoundedUp(player().getHpCeiling(), map_->percentage));
-        playEffect(fire_, "ccb/effect/e_debuff.ccbi", fire_.ball().position(), z::kEffects, {}, "debuff")
-            ->setTag(tag::kBurningGround);
-    } else if (mapType() == MapType::Sticky) {
-        fire_.ball().scaleDamping(static_cast<float>(map_->percentage) / 100);
-    }
+    if (mapType() == MapType::Burning)
+        ignoreTheTerrain();
+    else if (mapType() == MapType::Sticky)
+        ignoreBdbuffMap();
+}
+
+void Arena::ignoreTheTerrain() {
+    fire_.gauges().hurt(percentRoundedUp(player().getHpCeiling(), map_->percentage));
+    playEffect(fire_, "ccb/effect/e_debuff.ccbi", fire_.ball().position(), z::kEffects, {}, "debuff")
+        ->setTag(tag::kBurningGround);
+}
+
+void Arena::ignoreBdbuffMap() {
+    fire_.ball().scaleDamping(static_cast<float>(map_->percentage) / 100);
 }
 
 } // namespace battle

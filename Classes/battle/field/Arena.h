@@ -20,6 +20,10 @@ public:
 
 private:
     void addBands();
+    /// Burning ground.
+    void ignoreTheTerrain();
+    /// Sticky ground.
+    void ignoreBdbuffMap();
 
     const tb_map_ItemData* map_ = nullptr;
     Piece walls_;

@@ -64,10 +64,14 @@ void Gauges::hurt(int damage) {
 }
 
 void Gauges::hurtByContact(int damage) {
+    playHurtAni();
+    changePlayerHp(player().getHp() - damage);
+}
+
+void Gauges::playHurtAni() {
     Hud::shake();
     fire_.ball().node()->play("skill2");
     playEffect(fire_, "ccb/effect/e_0003.ccbi", fire_.ball().position(), z::kEffects);
-    changePlayerHp(player().getHp() - damage);
 }
 
 int Gauges::shownHpPercent() const {

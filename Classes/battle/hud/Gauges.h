@@ -39,6 +39,7 @@ private:
     };
 
     void setHpProgress(Motion motion);
+    void playHurtAni();
 
     Gauge hp_, sp_;
 };

@@ -86,7 +86,7 @@ void PetBar::showPetSkillReady(const std::vector<int>& turnsLeft) {
     for (std::size_t pet = 0; pet < readiness_.size(); ++pet) {
         readiness_[pet].hide();
         if (turnsLeft[pet] == 0)
-            readiness_[pet].showReady();
+            readiness_[pet].showSkillReadyAni();
         else if (turnsLeft[pet] > 0)
             readiness_[pet].showPetSkillCdNum(turnsLeft[pet]);
     }
@@ -99,11 +99,16 @@ void PetBar::Readiness::hide() const {
     }
 }
 
-void PetBar::Readiness::showReady() const {
-    for (eng::Node* part : {glow, star, readyMark})
+void PetBar::Readiness::showSkillReadyAni() const {
+    for (eng::Node* part : {glow, readyMark})
         part->setVisible(true);
     glow->run(act::forever(act::sequence({act::fadeIn(0.4F), act::fadeOut(0.4F)})));
     readyMark->run(act::forever(act::sequence({act::scaleTo(0.4F, 1.3F), act::scaleTo(0.4F, 1)})));
+    showSkillStarReadyAni();
+}
+
+void PetBar::Readiness::showSkillStarReadyAni() const {
+    star->setVisible(true);
     const eng::Action twinkle = act::sequence({act::fadeTo(0.01F, 125), act::fadeTo(0.59F, 255), act::fadeOut(0.6F)});
     star->setPosition(starHome);
     star->run(act::forever(act::sequence(

@@ -30,7 +30,8 @@ private:
 
     /// What shows one pet's skill.
     struct Readiness {
-        void showReady() const;
+        void showSkillReadyAni() const;
+        void showSkillStarReadyAni() const;
         void showPetSkillCdNum(int turns) const;
         void hide() const;
 

@@ -45,7 +45,7 @@ void MonsterAttacks::showMonsterSkillAni(const sMonsterItem& monster, const tb_m
     const eng::Vec2 origin = monster.node->position();
     const eng::Vec2 ball = fire_.ball().position();
     const int attribute = monster.info->getAttribute();
-    const eng::Callback hit = hitBy(monster, skill);
+    const eng::Callback hit = showPlayerHurt(monster, skill);
     const auto showAt = [&](eng::Vec2 position) {
         return playEffect(fire_, skillFile(skill.ccbiPath), position, z::kSkills);
     };
@@ -99,7 +99,7 @@ void MonsterAttacks::showMonsterSkillAni(const sMonsterItem& monster, const tb_m
     }
 }
 
-eng::Callback MonsterAttacks::hitBy(const sMonsterItem& monster, const tb_monsterSkill_config& skill) {
+eng::Callback MonsterAttacks::showPlayerHurt(const sMonsterItem& monster, const tb_monsterSkill_config& skill) {
     return [this, node = eng::Weak<eng::Node>(monster.node.get()), ratio = skill.ratio] {
         const sMonsterItem* caster = fire_.monsters().find(node);
         if (caster && attackingPet())

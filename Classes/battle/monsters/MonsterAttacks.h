@@ -22,7 +22,7 @@ public:
 private:
     void showMonsterSkillAni(const sMonsterItem& monster, const tb_monsterSkill_config& skill);
     /// What hits the ball when it is called, unless the monster has gone by then.
-    eng::Callback hitBy(const sMonsterItem& monster, const tb_monsterSkill_config& skill);
+    eng::Callback showPlayerHurt(const sMonsterItem& monster, const tb_monsterSkill_config& skill);
     /// What the team loses. The number is shown at `position`, and thorns pay the monster back.
     int calculateByMonster(const sMonsterItem& monster, int ratio, MonsterHit::Delivery delivery, eng::Vec2 position);
 };

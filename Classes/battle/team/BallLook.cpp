@@ -76,10 +76,10 @@ void BallLook::createEnergy() {
         act::forever(act::sequence({act::moveTo(0.1F, position - reach), act::moveTo(0.1F, position + reach)})),
         kShakeAction);
     energy_ = playGlow(fire_, "particle/streak/Energy.plist", "particle/streak/fire.png", position, z::kEffects);
-    showAura();
+    changePellixBg();
 }
 
-void BallLook::showAura() {
+void BallLook::changePellixBg() {
     const heroItemData* pet = fire_.team().pet(fire_.team().current());
     if (!pet)
         return;
@@ -104,6 +104,10 @@ void BallLook::removeEnergy() {
         return;
     fire_.ball().node()->stopAction(kShakeAction);
     discard(energy_);
+    hidePellixBg();
+}
+
+void BallLook::hidePellixBg() {
     discard(aura_);
     discard(auraGlow_);
 }

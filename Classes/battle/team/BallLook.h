@@ -31,7 +31,9 @@ public:
 
 private:
     [[nodiscard]] std::string ballPicture(int pet) const;
-    void showAura();
+    /// The aura: the pet's card, glowing above the charged ball.
+    void changePellixBg();
+    void hidePellixBg();
     void updateBulletPos();
 
     /// Inside the ball.

@@ -56,7 +56,7 @@ struct Release {
     }
 
     /// Particles that point the way that the ball was going.
-    void spray(const std::string& file) const {
+    void playSpeskillParticleEffect(const std::string& file) const {
         const float heading = eng::degrees((origin - fire.ball().position()).angle());
         playParticles(fire, file, origin, z::kEffects)->setRotation(90 - heading);
     }
@@ -71,16 +71,16 @@ struct Release {
             for (const sMonsterItem& monster : fire.monsters().all()) {
                 const float halfSize = monsterHalfSize(monster.info->isBoss());
                 const auto seconds = beamArrival(beam, origin, monster.node->position(), halfSize);
-                const auto land = [*this, node = eng::Weak<eng::Node>(monster.node.get())] {
+                const auto showMonsterHurt = [*this, node = eng::Weak<eng::Node>(monster.node.get())] {
                     damageBySpecialSkill(node);
                 };
                 if (seconds)
-                    fire.runSequence({act::delay(*seconds), act::call(land)});
+                    fire.runSequence({act::delay(*seconds), act::call(showMonsterHurt)});
             }
         }
     }
 
-    void blast() const {
+    void attackMonsterByAreaSpeSkill() const {
         show(Voice::Blast, origin);
         damageArea([this](eng::Vec2 monster, bool boss) { return traitBlastReaches(origin, monster, boss); });
     }
@@ -102,9 +102,9 @@ struct Release {
         damageBySpecialSkill(weakest->node);
     }
 
-    void fan() const {
+    void attackMonsterBySectorSkill() const {
         playSoundSoon(GameAudio::SE_SHANXING);
-        spray(fanParticles(attribute));
+        playSpeskillParticleEffect(fanParticles(attribute));
         const eng::Vec2 ball = fire.ball().position();
         damageArea([&](eng::Vec2 monster, bool boss) { return traitFanReaches(ball, origin, monster, boss); });
     }
@@ -117,8 +117,8 @@ struct Release {
 
     void direct() const {
         playSound(GameAudio::SE_ZHIMING);
-        spray(fmt::sprintf("particle/skill/himing_%s_1.plist", attributeWord(attribute)));
-        spray(fmt::sprintf("particle/skill/himing_%s_2.plist", attributeWord(attribute)));
+        playSpeskillParticleEffect(fmt::sprintf("particle/skill/himing_%s_1.plist", attributeWord(attribute)));
+        playSpeskillParticleEffect(fmt::sprintf("particle/skill/himing_%s_2.plist", attributeWord(attribute)));
         damageBySpecialSkill(player().getCollideMonster());
     }
 };
@@ -151,10 +151,10 @@ void createSpecialBody(Fire& fire, const tb_specialSkill_config& trait) {
     case TraitType::Row: return release.beams({Beam::Row});
     case TraitType::Column: return release.beams({Beam::Column});
     case TraitType::Cross: return release.beams({Beam::Row, Beam::Column});
-    case TraitType::Blast: return release.blast();
+    case TraitType::Blast: return release.attackMonsterByAreaSpeSkill();
     case TraitType::Bullets: return release.bullets();
     case TraitType::Thunder: return release.thunderclap();
-    case TraitType::Fan: return release.fan();
+    case TraitType::Fan: return release.attackMonsterBySectorSkill();
     case TraitType::Storm: return release.fullScreenDamage();
     case TraitType::Direct: return release.direct();
     default: break;

@@ -103,7 +103,8 @@ TEST_F(BattleLesson, ALostLessonIsPlayedAgain) {
     const struct {
         int lastStep, stage, firstForgotten;
         bool countsAsWon;
-    } cases[] = {{4004, 10102, 4001, false}, {5008, 10103, 5001, false}, {6002, 10104, 6000, false}, {7004, 10105, 7006, true}};
+    } cases[] = {
+        {4004, 10102, 4001, false}, {5008, 10103, 5001, false}, {6002, 10104, 6000, false}, {7004, 10105, 7006, true}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.stage);
         resumeAt(each.lastStep, each.stage);

@@ -55,7 +55,8 @@ TEST_F(BattlePlaythrough, TheSameSeedGivesTheSameBattle) {
         std::vector<std::string> course;
         while (bot.waitForPlayer() == State::Turn) {
             const eng::Vec2 ball = bot.battle().ball().position();
-            course.push_back(fmt::format("{} {} {} {}", ball.x, ball.y, battle::player().getHp(), battle::player().getSp()));
+            course.push_back(
+                fmt::format("{} {} {} {}", ball.x, ball.y, battle::player().getHp(), battle::player().getSp()));
             bot.playTurn();
         }
         bot.leaveVictory();

@@ -81,7 +81,8 @@ TEST(BattleRules, WeakPointSectors) {
     const std::pair<float, int> cases[] = {{0.5F, 5}, {43.5F, 5}, {44.5F, 6}, {100, 7}, {170, 8},
                                            {200, 1},  {250, 2},   {280, 3},   {330, 4}, {359.5F, 4}};
     for (const auto& [degrees, sector] : cases)
-        EXPECT_EQ(sectorOfContact(monster, monster + eng::Vec2::ofAngle(eng::radians(degrees)) * 80), sector) << degrees;
+        EXPECT_EQ(sectorOfContact(monster, monster + eng::Vec2::ofAngle(eng::radians(degrees)) * 80), sector)
+            << degrees;
     for (int sector = 1; sector <= kSectorCount; ++sector)
         EXPECT_EQ(sectorOfContact({}, eng::Vec2::ofAngle(eng::radians(angleOfSector(sector)))), sector);
     EXPECT_EQ(angleOfSector(12), 337.5F);

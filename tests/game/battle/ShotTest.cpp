@@ -10,9 +10,8 @@
 #include "battle/team/Buffs.h"
 #include "battle/team/SuperShot.h"
 #include "engine/input/TouchDispatcher.h"
+#include "rules/Kinds.h"
 #include "tests/game/battle/BattleFixture.h"
-
-#include <box2d/b2_fixture.h>
 
 namespace battle {
 namespace {
@@ -34,8 +33,7 @@ protected:
         const auto props = tagged(tag::kProp);
         const eng::Weak<eng::Node> prop =
             *std::find_if(props.begin(), props.end(), [id](const eng::Node* node) { return propRow(*node)->id == id; });
-        placeBall(prop->position() + eng::Vec2(0, prop->y() > 800 ? -40 : 40) * (prop->x() == 320 ? 1 : 0) +
-                  eng::Vec2(prop->x() < 320 ? 40 : -40, 0));
+        placeBall(prop->position() + eng::Vec2::ofAngle((kFinger - prop->position()).angle()) * 40);
         step(2);
         return prop;
     }
@@ -141,7 +139,9 @@ TEST_F(BattleShot, ACrateBreaksAtOnceForTheAttributeThatBeatsIt) {
     constexpr int kWoodCrate = 13;
     fire().obstacles().createObstacle(*gameData().getConfigOftb_obstacle(kWoodCrate), {120, 300});
     fire().obstacles().createObstacle(*gameData().getConfigOftb_obstacle(kWaterCrate), {520, 300});
-    const auto hpOfLast = [this] { return static_cast<ObstacleInfo*>(tagged(tag::kBreakable).back()->userData())->getHp(); };
+    const auto hpOfLast = [this] {
+        return static_cast<ObstacleInfo*>(tagged(tag::kBreakable).back()->userData())->getHp();
+    };
     bot.shoot({1, 0});
     stepUntil([&] { return hpOfLast() < 4; });
     EXPECT_EQ(hpOfLast(), 3);
@@ -170,14 +170,12 @@ TEST_F(BattleShot, Pickups) {
     touchProp(4);
     EXPECT_EQ(player().getHp(), 500 + 120);
 
-    player().setPropSkillId(0);
     touchProp(11);
     EXPECT_EQ(fire().bullets().count(), 12);
 
     fire().props().place(2);
-    placeBall(tagged(tag::kProp).at(0)->position() - kUp * 5);
     fire().ball().body().SetLinearVelocity({0, -1});
-    step();
+    placeBall(tagged(tag::kProp).at(0)->position());
     EXPECT_NEAR(speed(), 1 + launchSpeed(1), 0.01);
 }
 

@@ -29,6 +29,7 @@ protected:
 
     /// A full-screen attack of 100 by the first monster.
     void sufferStorm() {
+        wait(1.2);
         fire().monsterAttacks().createMonsterSkill(monster(0), 701);
         wait(1);
     }
@@ -185,15 +186,15 @@ TEST_F(BattleSkill, TraitsStrikeWhomTheyReach) {
         eng::Vec2 ball, origin;
         std::vector<int> losses;
     } cases[] = {
-        {10101, kBallStart, {180, 578}, {177, 0, 177}}, // row
-        {20102, kBallStart, {180, 578}, {81, 0, 0}},    // column, of water against wood
+        {10101, kBallStart, {180, 578}, {177, 0, 177}},   // row
+        {20102, kBallStart, {180, 578}, {81, 0, 0}},      // column, of water against wood
         {10108, kBallStart, {320, 600}, {132, 132, 132}}, // cross
-        {10103, kBallStart, {220, 660}, {132, 132, 0}}, // blast
-        {10109, {250, 540}, {300, 560}, {0, 0, 162}},   // fan
-        {40105, kBallStart, {180, 578}, {0, 0, 127}},   // thunder, on the weakest
+        {10103, kBallStart, {220, 660}, {132, 132, 0}},   // blast
+        {10109, {250, 540}, {300, 560}, {0, 0, 162}},     // fan
+        {40105, kBallStart, {180, 578}, {0, 0, 127}},     // thunder, on the weakest
         {40211, kBallStart, {180, 578}, {162, 162, 162}}, // storm
-        {10114, kBallStart, {180, 578}, {117, 0, 0}},   // direct
-        {10004, {320, 620}, {180, 578}, {147, 441, 147}}, // bullets, three of which meet the nearest
+        {10114, kBallStart, {180, 578}, {117, 0, 0}},     // direct
+        {10004, {320, 620}, {180, 578}, {147, 147, 147}}, // bullets
     };
     for (const auto& each : cases) {
         pacify();
@@ -212,13 +213,13 @@ TEST_F(BattleSkill, ATraitFiresOnlyItsCountInAShot) {
     startPlain();
     attackingPet()->setSpecilSkillId(40105);
     fire().team().announceAttacker();
-    monster(0).info->setHp(5000);
+    monster(0).info->setHp(1000);
     for (int turn = 1; turn <= 2; ++turn) {
         placeBall({320, 820});
         bot.shoot(-kUp);
         bot.waitForPlayer();
         EXPECT_GT(player().getMaxComboNum(), 5);
-        EXPECT_EQ(monsterHps()[0], 5000 - turn * 2 * 127);
+        EXPECT_EQ(monsterHps()[0], 1000 - turn * 2 * 127);
     }
 }
 
@@ -252,8 +253,11 @@ TEST_F(BattleSkill, BurningGroundSparesAFirewalkersTeamInTheFirstWaveOnly) {
     pacify();
     rest();
     EXPECT_EQ(player().getHp(), full);
-    pacify(0);
-    rest();
+    // The stage's next wave on lava is its fourth.
+    while (player().getBattleIndex() < 4) {
+        pacify(0);
+        rest();
+    }
     pacify();
     rest();
     EXPECT_EQ(player().getHp(), full - (full * 2 + 99) / 100);
