@@ -19,6 +19,7 @@ void haoyou_mainLayer::bind(eng::Binder& layout) {
 }
 
 void haoyou_mainLayer::onLoaded() {
+    takeTouches(priority::kPopup);
     hub().shejiao_cishu();
     takeFriends();
     capacity_->setNumber(gameData().playerRecord.friendCount);
@@ -38,15 +39,22 @@ void haoyou_mainLayer::fillRow(Row& row, int index) {
         row.label(age_, friendAgeText(player.time));
 }
 
+bool haoyou_mainLayer::onTouchBegan(const eng::Touch& /*touch*/) {
+    held_ = false;
+    return false;
+}
+
 void haoyou_mainLayer::onRowTapped(int index, eng::Vec2 /*point*/) {
+    if (held_)
+        return;
     playClick();
     shejiaoManager::getShejiaoData()->setSelectFriendData(friends_.at(index));
     hub().openHaoyouCaozuo();
 }
 
 bool haoyou_mainLayer::onRowHeld(int index, eng::Vec2 point) {
-    playerRow_.openPetAt(point, *friends_.at(index));
-    return true;
+    held_ = true;
+    return playerRow_.openPetAt(point, *friends_.at(index));
 }
 
 void haoyou_mainLayer::haoyou_paixu() {

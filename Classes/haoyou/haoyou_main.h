@@ -10,6 +10,7 @@ public:
 
     void bind(eng::Binder& layout) override;
     void onLoaded() override;
+    bool onTouchBegan(const eng::Touch& touch) override;
 
 private:
     int rowCount() override { return static_cast<int>(friends_.size()); }
@@ -24,6 +25,8 @@ private:
     std::vector<FriendRef> friends_;
     PlayerRow playerRow_;
     eng::Ref<eng::Label> age_, ageCaption_, count_, capacity_;
+    /// The finger has rested on a row: it may still scroll the list, but no longer taps.
+    bool held_ = false;
 };
 using haoyou_mainLoader = eng::LoaderOf<haoyou_mainLayer>;
 using haoyou_main = ScreenHost<haoyou_mainLayer>;

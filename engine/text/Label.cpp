@@ -130,6 +130,11 @@ void Label::draw(Canvas& canvas, const Pen& pen) {
         return;
     const Arrangement& text = arranged();
     const Outline outline = effectiveOutline(text.font.size);
+    // Rendering is dear, and most of a long log is out of sight. Ink may reach a little beyond the label.
+    const float reach = text.font.size + outline.width;
+    const Rect inked(-reach, -reach, text.size.width + 2 * reach, text.size.height + 2 * reach);
+    if (!pen.transform.apply(inked).intersects(canvas.clip()))
+        return;
     const float density = canvas.pixelsPerPoint();
     if (rendering_.outline != outline || rendering_.pixelsPerPoint != density) {
         rendering_ = {{}, outline, density};

@@ -102,6 +102,7 @@ TEST_F(Friends, AStillTapWorksAfterAHoldAndBlankSpaceOpensNobody) {
     hold(middleOf(named("micon01")), 0.6);
     ASSERT_TRUE(shown<newXiangQingLayer>());
     press("fanhui");
+    hold(middleOf(named("label_name")), 0.6);
     tapAt({320, 400});
     EXPECT_TRUE(hub().isOpen(HubScreen::Friends));
     press("label_name");
