@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <malloc.h>
 
 namespace eng::backend {
 namespace {
@@ -21,6 +22,15 @@ std::uint32_t bigEndian(std::string_view bytes) {
         value = value << 8 | byte;
     return value;
 }
+
+/// Every change of screen frees pictures and decodes others. Left to itself, the allocator gives such large blocks back
+/// to the system, and faulting them in again takes longer than the decoding.
+bool keepFreedBlocks() {
+    constexpr int kLargestBlock = 16 << 20;
+    return mallopt(M_MMAP_THRESHOLD, kLargestBlock) != 0 && mallopt(M_TRIM_THRESHOLD, 2 * kLargestBlock) != 0;
+}
+
+[[maybe_unused]] const bool kKeepsFreedBlocks = keepFreedBlocks();
 
 } // namespace
 
