@@ -121,3 +121,7 @@ private:
     std::vector<eng::Ref<rewardDataObj>> week_;
     eng::Ref<TaskList> daily_, targets_;
 };
+
+inline rewardManager& rewards() {
+    return *rewardManager::getrewardManager();
+}

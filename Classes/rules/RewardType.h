@@ -6,7 +6,9 @@ struct RewardType {
     enum Id : int { WeeklyLogin = 1, Level = 2, MonthlySignIn = 3, TotalLogin = 4, VipDaily = 5 };
 };
 
-/// Whether a mask marks a row, counted from 0 in the order of keys. It has no room for rows from 32 on.
+inline constexpr int kRowsInMask = 32;
+
+/// Whether a mask marks a row, counted from 0 in the order of keys. Rows that it has no room for are unclaimed.
 constexpr bool isRowClaimed(int mask, int row) {
-    return row >= 0 && row < 32 && (static_cast<unsigned>(mask) >> row & 1U) != 0;
+    return row >= 0 && row < kRowsInMask && (static_cast<unsigned>(mask) >> row & 1U) != 0;
 }

@@ -43,6 +43,10 @@ void ListView::cutOffAbove(float top) {
     setClipping(true);
 }
 
+void ListView::cutOffAboveFirstRow() {
+    cutOffAbove(templates_.firstRow->y() + pitch_);
+}
+
 eng::Node* ListView::rowAt(int index) const {
     const eng::TableCell* cell = table_->cellAt(index + options_.spacers);
     return cell && !cell->children().empty() ? cell->children().front().get() : nullptr;

@@ -61,6 +61,8 @@ public:
     [[nodiscard]] eng::TableView* table() const { return table_; }
     /// Cuts the list off above that y of its parent, for the eye and for the finger.
     void cutOffAbove(float top);
+    /// The same just above where the first row rests, for a list whose spacers lie behind a header of its own.
+    void cutOffAboveFirstRow();
 
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;

@@ -82,10 +82,16 @@
 #include "chat/CGmChatLayer.h"
 
 // Sign-in and tasks
+#include "lingqujiangli/SignInPopups.h"
+#include "lingqujiangli/VIPReward.h"
+#include "lingqujiangli/actionMain.h"
 
 // The older reward hub
+#include "lingqujiangli/older/reward_main.h"
 
 // Achievements and leaderboards
+#include "achievement/Achievement.h"
+#include "achievement/Leaderboard.h"
 
 // Shops
 #include "shop/ItemShops.h"
@@ -199,20 +205,20 @@ const ScreenRule kRules[] = {
     {HubScreen::ServiceChat, make<CGmChatCCBRetainer>, 0, kClick},
 
     // Sign-in and tasks
-    {HubScreen::Activities, absent{"actionMain"}, 1, kGuarded},
-    {HubScreen::WeekSignIn, absent{"weekSignAward"}, 2, kUnslotted},
-    {HubScreen::MonthSignIn, absent{"monthSignAward"}, 2, kUnslotted | kNotCurrent},
-    {HubScreen::VipRewards, absent{"VIPReward"}},
+    {HubScreen::Activities, make<actionMain>, 1, kGuarded},
+    {HubScreen::WeekSignIn, make<weekSignAward>, 2, kUnslotted},
+    {HubScreen::MonthSignIn, make<monthSignAward>, 2, kUnslotted | kNotCurrent},
+    {HubScreen::VipRewards, make<VIPReward>},
 
     // The older reward hub
-    {HubScreen::OlderRewards, absent{"reward_main"}, 0, kGuarded},
+    {HubScreen::OlderRewards, make<reward_main>, 0, kGuarded},
 
     // Achievements and leaderboards
-    {HubScreen::Achievements, absent{"Achievement"}, 0, kClick | kPlain},
-    {HubScreen::StageLeaders, absent{"StageRanking"}, 0, kClick | kPlain},
-    {HubScreen::HitsLeaders, absent{"HitsRanking"}, 0, kPlain},
-    {HubScreen::OtherLeaders, absent{"OtherRanking"}, 0, kPlain},
-    {HubScreen::SpendingLeaders, absent{"CostRanking"}, 0, kPlain},
+    {HubScreen::Achievements, make<Achievement>, 0, kClick | kPlain},
+    {HubScreen::StageLeaders, make<StageRanking>, 0, kClick | kPlain},
+    {HubScreen::HitsLeaders, make<HitsRanking>, 0, kPlain},
+    {HubScreen::OtherLeaders, make<OtherRanking>, 0, kPlain},
+    {HubScreen::SpendingLeaders, make<CostRanking>, 0, kPlain},
 
     // Shops
     {HubScreen::Shops, make<shopMain>, 0, kGuarded},

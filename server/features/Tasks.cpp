@@ -16,8 +16,9 @@ struct Progress {
 struct Tasks {
     static constexpr const char* kSection = "tasks";
     int day = 0; ///< that of `daily`
+    int toldDay = 0; ///< the day whose daily tasks the client has
     Progress daily, targets;
-    STORED_FIELDS(day, daily, targets)
+    STORED_FIELDS(day, toldDay, daily, targets)
 };
 
 struct Family {
@@ -64,6 +65,17 @@ Json::Value listTasks(Player& me, const Family& family) {
     return ok({{"data", jsonArray(groups, [](const auto& group) { return group.second; })}});
 }
 
+Json::Value listDailyTasks(Player& me, const JsonView&) {
+    me.section<Tasks>().toldDay = me.world.today();
+    return listTasks(me, kDaily);
+}
+
+/// The client asks only when it starts, so one that plays past midnight is sent the new day's list.
+void renewDailyTasks(Player& me, const event::Heartbeat&) {
+    if (const int told = me.section<Tasks>().toldDay; told != 0 && told != me.world.today())
+        me.push(cmd::kDailyTasks, listDailyTasks(me, {}));
+}
+
 Reward rewardOf(const TaskRow& task) {
     Reward reward{.stamina = task.power, .coins = task.gold, .crystals = task.dia, .points = task.friendPoints};
     if (task.pet != 0)
@@ -100,7 +112,7 @@ void countCollection(Player& me, const event::PetGained& gained) {
 }
 
 const Feature kFeature([](Registry& on) {
-    on.command(cmd::kDailyTasks, [](Player& me, const JsonView&) { return listTasks(me, kDaily); });
+    on.command(cmd::kDailyTasks, listDailyTasks);
     on.command(cmd::kTargetTasks, [](Player& me, const JsonView&) { return listTasks(me, kTargets); });
     on.command(cmd::kClaimDailyTask,
                [](Player& me, const JsonView& request) { return claimTask(me, kDaily, request["taskID"].asInt()); });
@@ -119,6 +131,7 @@ const Feature kFeature([](Registry& on) {
     on.event<event::StaminaBought>([](Player& me, auto) { advance(me, TaskKind::StaminaPurchases); });
     on.event<event::LevelReached>(
         [](Player& me, auto reached) { pushCount(me, kTargets, TaskKind::PlayerLevel, reached.level); });
+    on.event<event::Heartbeat>(renewDailyTasks);
     on.event<event::FriendAdded>(countFriends);
     on.event<event::PetGained>(countCollection);
 });

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "lingqujiangli/rewardManager.h"
+#include "widgets/Rewards.h"
+
+/// What a row of a reward table gives; nothing for null.
+RewardList rewardsOf(const rewardDataObj* row);
+
+/// The list row that offers rewards for the taking: a title, up to three icons and the claim button.
+class ClaimRow {
+public:
+    /// The names of the template members. The slots' is a pattern that counts from 1.
+    struct Members {
+        const char *title, *slots, *button, *caption;
+    };
+    /// Those of the task tabs and of the weekly popup, but for the title.
+    static constexpr Members cellMembers(const char* title) {
+        return {title, "cell_item_%d", "cell_item_take", "cell_take_label"};
+    }
+
+    struct Offer {
+        std::string title;
+        RewardList rewards;
+        bool earned = false;
+        bool taken = false;
+        /// The button's tag, by which the handler knows the row.
+        int key = 0;
+        const char* background = "ccbResources/out_ui/lingjiang_diban.png";
+        StripOptions strip = {};
+    };
+
+    /// The screen's handler takes the button that was pressed.
+    template <class Screen, class Handler>
+    void bind(eng::Binder& layout, const Members& members, Screen* screen, Handler claim) {
+        layout.member(members.title, title_);
+        layout.members(members.slots, slots_);
+        layout.member(members.button, button_);
+        layout.member(members.caption, caption_);
+        claim_ = eng::weakCall(screen, claim);
+    }
+
+    void fill(Row& row, const Offer& offer) const;
+
+private:
+    eng::Ref<eng::Label> title_, caption_;
+    std::array<eng::Ref<eng::Node>, 3> slots_;
+    eng::Ref<eng::Button> button_;
+    std::function<void(eng::Button*)> claim_;
+};

@@ -1,0 +1,69 @@
+#include "lingqujiangli/VIPReward.h"
+
+#include "CData.h"
+#include "net/Requests.h"
+#include "zhujiemian/zhujiemian.h"
+
+void VIPRewardLayer::bind(eng::Binder& layout) {
+    bindList(layout, "bg1", "bg2", "view");
+    claimRow_.bind(layout, {"reward_level", "item%d", "item_receive", "label_reward"}, this,
+                   &VIPRewardLayer::click_receive);
+    layout.member("colorLayer", shade_);
+    layout.member("node_func", foot_);
+    layout.member("vipLevel", vipLevel_);
+    layout.button("click_close", this, &VIPRewardLayer::closeForm);
+}
+
+void VIPRewardLayer::onLoaded() {
+    listen(cmd::kVipRewardState, this, &VIPRewardLayer::rec_10043);
+    listen(cmd::kClaimVipReward, this, &VIPRewardLayer::rec_10042);
+    shiftDown({this, shade_, foot_}, 0.5F);
+    gifts_ = rewards().getRewardInfo(RewardType::VipDaily);
+    vipLevel_->setNumber(gameData().playerRecord.vipleval);
+    showPopupList();
+    send_10043();
+}
+
+void VIPRewardLayer::fillRow(Row& row, int index) {
+    const int level = index + 1;
+    const bool earned = gameData().playerRecord.vipleval >= level;
+    claimRow_.fill(row, {.title = doChinese("VIPRewardText", level),
+                         .rewards = rewardsOf(gifts_.contains(level) ? gifts_.at(level).get() : nullptr),
+                         .earned = earned,
+                         .taken = earned && isRowClaimed(claimed_, index),
+                         .key = level});
+}
+
+void VIPRewardLayer::closeForm() {
+    hub().openActivity();
+}
+
+void VIPRewardLayer::click_receive(eng::Node* sender) {
+    playClick();
+    send_10042(sender->tag());
+}
+
+void VIPRewardLayer::send_10043() {
+    sendAndWait(cmd::kVipRewardState);
+}
+
+void VIPRewardLayer::send_10042(int level) {
+    sendAndWait(cmd::kClaimVipReward, {{"viplevel", level}});
+}
+
+void VIPRewardLayer::rec_10043(const Reply& reply) {
+    CData::closeLoading();
+    if (!reply.refused() && reply.data().isNumber())
+        claimed_ = reply.data().asInt();
+    levels_ = static_cast<int>(gifts_.size());
+    list()->reload();
+}
+
+void VIPRewardLayer::rec_10042(const Reply& reply) {
+    CData::closeLoading();
+    const int level = reply["viplevel"].asInt();
+    if (reply.refused() || !reply["recResult"].isNumber() || level < 1 || level > levels_)
+        return;
+    claimed_ = reply["recResult"].asInt();
+    list()->refreshRow(level - 1);
+}
