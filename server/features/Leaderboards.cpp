@@ -48,11 +48,11 @@ void makeUpCombo(Player& player) {
 }
 
 const Feature kFeature([](Registry& on) {
-    on.command(cmd::kStageRanking, [](Player& me, const JsonView&) { return boardReply(rankPlayers(me.world, stagesCleared)); });
-    on.command(cmd::kHitsRanking, [](Player& me, const JsonView&) { return boardReply(rankPlayers(me.world, bestCombo)); });
-    on.command(cmd::kCostRanking, [](Player& me, const JsonView&) {
-        return boardReply(spendingRanking(me.world));
-    });
+    on.command(cmd::kStageRanking,
+               [](Player& me, const JsonView&) { return boardReply(rankPlayers(me.world, stagesCleared)); });
+    on.command(cmd::kHitsRanking,
+               [](Player& me, const JsonView&) { return boardReply(rankPlayers(me.world, bestCombo)); });
+    on.command(cmd::kCostRanking, [](Player& me, const JsonView&) { return boardReply(spendingRanking(me.world)); });
     on.event<event::BattleWon>(countWin);
     on.event<event::PlayerSeeded>([](Player& player, auto) { makeUpCombo(player); });
     on.event<event::VeteranCreated>([](Player& player, auto) { makeUpCombo(player); });

@@ -19,7 +19,8 @@ struct SignIn {
     int claimedLevels = 0, claimedLogins = 0; ///< masks; see isRowClaimed
     int claimedVipLevels = 0;                 ///< today's
     int toldDay = 0;                          ///< the day whose state the client has
-    STORED_FIELDS(loginDays, lastLoginDay, weekClaimDay, monthSigns, monthSignDay, claimedLevels, claimedLogins, claimedVipLevels, toldDay)
+    STORED_FIELDS(loginDays, lastLoginDay, weekClaimDay, monthSigns, monthSignDay, claimedLevels, claimedLogins,
+                  claimedVipLevels, toldDay)
 
     /// The week advances with each day on which the player comes.
     [[nodiscard]] int dayOfWeek() const { return (loginDays - 1) % kDaysInWeek + 1; }
@@ -144,8 +145,9 @@ const Feature kFeature([](Registry& on) {
     on.command(cmd::kClaimLevelReward, claimLevel);
     on.command(cmd::kClaimLoginReward, claimLoginDays);
     on.command(cmd::kClaimVipReward, claimVipGift);
-    on.command(cmd::kVipRewardState,
-               [](Player& me, const JsonView&) { return ok({{"data", signInOf(me).claimedVipLevels}}); });
+    on.command(cmd::kVipRewardState, [](Player& me, const JsonView&) {
+        return ok({{"data", signInOf(me).claimedVipLevels}});
+    });
     on.event<event::Heartbeat>(tellOfNewDay);
     on.event<event::LoggedIn>([](Player& me, auto) { signInOf(me); });
 });

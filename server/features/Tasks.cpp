@@ -15,7 +15,7 @@ struct Progress {
 
 struct Tasks {
     static constexpr const char* kSection = "tasks";
-    int day = 0; ///< that of `daily`
+    int day = 0;     ///< that of `daily`
     int toldDay = 0; ///< the day whose daily tasks the client has
     Progress daily, targets;
     STORED_FIELDS(day, toldDay, daily, targets)
