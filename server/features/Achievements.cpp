@@ -99,10 +99,10 @@ void countFriends(Player& me, const event::FriendAdded& added) {
     most = std::max(most, added.friendCount);
 }
 
-/// A veteran's past is not news.
-void creditVeteran(Player& me, const event::VeteranCreated&) {
-    counter(me, Kind::BattlesWon) = 2 * stagesCleared(me);
-    unlock(me);
+/// What a character was made with is not news.
+void creditStartingKit(Player& me, const event::LoggedIn&) {
+    if (me.section<Achievements>().unlocked.empty())
+        unlock(me);
 }
 
 const Feature kFeature([](Registry& on) {
@@ -115,7 +115,8 @@ const Feature kFeature([](Registry& on) {
         [](Player& me, auto drawn) { counter(me, Kind::Summons) += static_cast<int>(drawn.petIds.size()); });
     on.event<event::PetEnhanced>([](Player& me, auto) { ++counter(me, Kind::Enhancements); });
     on.event<event::PetEvolved>([](Player& me, auto) { ++counter(me, Kind::Evolutions); });
-    on.event<event::VeteranCreated>(creditVeteran);
+    on.event<event::VeteranCreated>([](Player& me, auto) { counter(me, Kind::BattlesWon) = stagesCleared(me); });
+    on.event<event::LoggedIn>(creditStartingKit);
     on.event<event::RequestHandled>([](Player& me, auto) { unlockAndTell(me); });
 });
 
