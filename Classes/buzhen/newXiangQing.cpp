@@ -2,8 +2,8 @@
 
 #include "CData.h"
 #include "guide/GuidePointer.h"
-#include "iosAndandroid.h"
 #include "maoxian/LevelMapMgr.h"
+#include "widgets/Share.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace {
@@ -78,10 +78,7 @@ void newXiangQingLayer::fanhui() {
 
 void newXiangQingLayer::share() {
     playClick();
-    iosAndandroid::GetInstance()->CallbackSDK(
-        HostCall::Share, jsonObject({{"title", getConfigOfchinese("share_title_xiangqing")},
-                                     {"caption", getConfigOfchinese("share_caption_xiangqing")},
-                                     {"description", getConfigOfchinese("share_description_xiangqing")}}));
+    shareScreen("xiangqing");
 }
 
 void newXiangQingLayer::toggleTrait() {

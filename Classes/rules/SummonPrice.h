@@ -7,6 +7,8 @@ struct DrawType {
 
 /// Pets are drawn one at a time, or this many.
 inline constexpr int kTenDraw = 10;
+/// A pet is rare from this many stars on.
+inline constexpr int kRareStar = 4;
 /// A single super draw is free this long after the last free one.
 inline constexpr int kFreeDrawSeconds = 86400;
 

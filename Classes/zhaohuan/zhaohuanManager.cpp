@@ -89,13 +89,18 @@ int zhaohuanManager::secondsToFreeDraw() {
     return static_cast<int>(std::clamp<double>(kFreeDrawSeconds - sinceLast, 0, INT_MAX));
 }
 
+SummonTerms zhaohuanManager::saleTerms() {
+    const JsonView sale = gameData().GetPetActivityData();
+    return {sale["discount"].asInt(), sale["rebate"].asInt()};
+}
+
 void zhaohuanManager::SuperPetDraw() {
     if (drawCount_ == 1 && secondsToFreeDraw() <= 0) {
         PetDraw();
         return;
     }
     const CData& data = gameData();
-    const SummonTerms terms{data.GetPetActivityData()["discount"].asInt(), data.GetPetActivityData()["rebate"].asInt()};
+    const SummonTerms terms = saleTerms();
     const int price = superDrawPrice(data.reduceCrystal, drawCount_, terms);
     const DrawQuestion question = questionFor(drawCount_, terms);
     const std::string text = doChinese(question.textKey, drawCount_, price, data.crystalNum);

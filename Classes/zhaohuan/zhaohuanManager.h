@@ -25,6 +25,8 @@ public:
     static void onTenZhaohuanClick();
     /// Until a single super draw is free; 0 or less when it is.
     static int secondsToFreeDraw();
+    /// As the summon screen has fetched them; none before that.
+    static SummonTerms saleTerms();
 
     /// The reply opens the summon animation.
     static void send_401(int type, int count);
@@ -33,7 +35,10 @@ public:
     static void send_407();
     static void send_412();
 
-    /// The last successful draw, whole: "data" has the chaids.
+    /// The chaids of the last draw.
+    [[nodiscard]] std::vector<int> drawnPetIds() const { return drawReply["data"].asInts(); }
+
+    /// The last successful draw, whole.
     JsonView drawReply;
     std::vector<qiji_data> convertRows;
     /// The templates that count as collected for the exchange.

@@ -53,6 +53,11 @@
 #include "jinhua/jh_startup.h"
 
 // Summoning
+#include "zhaohuan/ZhaohuanMain.h"
+#include "zhaohuan/zhaohuan_effect.h"
+#include "zhaohuan/zhaohuan_pt.h"
+#include "zhaohuan/zhaohuan_qiji.h"
+#include "zhaohuan/zhaohuan_result.h"
 
 // Materials
 #include "sucai/StuffInfo.h"
@@ -169,11 +174,11 @@ const ScreenRule kRules[] = {
     {HubScreen::EvolutionEffect, make<jh_effect>, 1},
 
     // Summoning
-    {HubScreen::Summon, absent{"ZhaohuanMain"}, 0, kGuarded},
-    {HubScreen::SummonEffect, absent{"zhaohuan_effect"}, 1},
-    {HubScreen::SummonResult, absent{"zhaohuan_result"}},
-    {HubScreen::MiracleExchange, absent{"zhaohuan_qiji"}},
-    {HubScreen::PointSummon, absent{"zhaohuan_pt"}},
+    {HubScreen::Summon, make<ZhaohuanMain>, 0, kGuarded},
+    {HubScreen::SummonEffect, make<zhaohuan_effect>, 1},
+    {HubScreen::SummonResult, make<zhaohuan_result>},
+    {HubScreen::MiracleExchange, make<zhaohuan_qiji>},
+    {HubScreen::PointSummon, make<zhaohuan_pt>},
 
     // Materials
     {HubScreen::Materials, make<sucai>, 1},

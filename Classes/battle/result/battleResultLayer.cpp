@@ -8,6 +8,7 @@
 #include "maoxian/LevelMapMgr.h"
 #include "net/Requests.h"
 #include "widgets/CustomPopTest.h"
+#include "widgets/Share.h"
 
 namespace {
 
@@ -98,10 +99,7 @@ void battleResultLayer::fanhui() {
 
 void battleResultLayer::share() {
     playClick();
-    iosAndandroid::GetInstance()->CallbackSDK(
-        HostCall::Share, jsonObject({{"title", getConfigOfchinese("share_title_battleResult")},
-                                     {"caption", getConfigOfchinese("share_caption_battleResult")},
-                                     {"description", getConfigOfchinese("share_description_battleResult")}}));
+    shareScreen("battleResult");
     sendRequest(cmd::kSharedBattle);
 }
 
