@@ -14,6 +14,7 @@ public:
     void onLoaded() override;
     /// Back to the other menu.
     void onEventReturnClick() override;
+    void receiveAchievement(const Reply& reply);
 
 private:
     static constexpr int kColumns = 3;
@@ -25,7 +26,6 @@ private:
     [[nodiscard]] eng::Vec2 shiftOf(int badge) const;
 
     static void requestAchievement();
-    void receiveAchievement(const Reply& reply);
     /// Marks what is complete, for the rest of the run, and counts it.
     static int updateAchievementInfoVec(const AchievementProgress& progress);
     void refsherRewardBtn();

@@ -19,6 +19,7 @@ class Leaderboard : public MainListScreen {
 public:
     void bind(eng::Binder& layout) override;
     void onLoaded() override;
+    void receiveRanking(const Reply& reply);
 
 protected:
     explicit Leaderboard(Board board) : board_(board) {}
@@ -28,7 +29,6 @@ private:
     void openBoard(Board board);
     void showActivityDec();
     void addFriend(int playerId);
-    void receiveRanking(const Reply& reply);
 
     int rowCount() override { return static_cast<int>(entries_.size()); }
     void fillRow(Row& row, int index) override;

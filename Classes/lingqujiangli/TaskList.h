@@ -29,6 +29,7 @@ public:
     explicit TaskList(const Family& family) : family_(family) {}
 
     void request() const;
+    void receiveList(const Reply& reply);
     /// Nothing happens unless the task is finished.
     void claim(int taskId) const;
 
@@ -44,7 +45,6 @@ public:
 
 private:
     bool init() override;
-    void receiveList(const Reply& reply);
     void receiveClaim(const Reply& reply);
     void receiveProgress(const Reply& push);
     void announce() const;

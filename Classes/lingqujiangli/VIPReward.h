@@ -10,6 +10,7 @@ public:
 
     void bind(eng::Binder& layout) override;
     void onLoaded() override;
+    void rec_10043(const Reply& reply);
 
 private:
     int rowCount() override { return levels_; }
@@ -19,7 +20,6 @@ private:
     void click_receive(eng::Node* sender);
     static void send_10043();
     static void send_10042(int level);
-    void rec_10043(const Reply& reply);
     void rec_10042(const Reply& reply);
 
     ClaimRow claimRow_;

@@ -47,6 +47,7 @@ public:
     ///@{
     /// The reply is followed up with a request for the sign-in state.
     static void send_10031();
+    void rec_10031(const Reply& reply);
     static void send_10032();
     /// Null when there is no such row.
     [[nodiscard]] rewardDataObj* getAwardObj(int type, int key) const;
@@ -112,7 +113,6 @@ private:
     bool init() override;
     [[nodiscard]] int countUnclaimed(int type, int claimedMask, int reached) const;
 
-    void rec_10031(const Reply& reply);
     void rec_10032(const Reply& reply);
     void rec_10035(const Reply& reply);
     void rec_10036(const Reply& reply);

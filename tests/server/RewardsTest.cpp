@@ -40,4 +40,34 @@ TEST_F(SignIn, IsOnceADayAndTheMonthStartsAfresh) {
     EXPECT_EQ(client.call(cmd::kClaimMonthSign)["rewardDay"].asInt(), 1);
 }
 
+TEST_F(SignIn, ARowOfAMaskedTableIsPaidOnceWhenReachedAndMarkedByItsPosition) {
+    const struct {
+        int command;
+        const char *keyMember, *maskMember;
+        int second, tooFar;
+    } tables[] = {{cmd::kClaimLevelReward, "level", "lvrecord", 10, 20},
+                  {cmd::kClaimLoginReward, "loginDay", "loginrecord", 5, 10},
+                  {cmd::kClaimVipReward, "viplevel", "recResult", 2, 3}};
+    auto& client = veteran();
+    for (int day = 2; day <= 5; ++day) {
+        now += server::kSecondsPerDay;
+        client.call(cmd::kSignInState);
+    }
+    for (const auto& table : tables) {
+        SCOPED_TRACE(table.keyMember);
+        const auto asking = [&table](int key) { return jsonObject({{table.keyMember, key}}); };
+        const int points = saved(client).points + saved(client).crystals;
+        for (const int key : {table.tooFar, 0, -1})
+            EXPECT_EQ(client.refusal(table.command, asking(key)), server::kBadRequest);
+        EXPECT_EQ(client.call(table.command, asking(table.second))[table.maskMember].asInt(), 0b10);
+        EXPECT_EQ(client.refusal(table.command, asking(table.second)), server::kAlreadyClaimed);
+        EXPECT_GT(saved(client).points + saved(client).crystals, points);
+    }
+
+    EXPECT_EQ(client.call(cmd::kVipRewardState)["data"].asInt(), 0b10);
+    now += server::kSecondsPerDay;
+    EXPECT_EQ(client.call(cmd::kVipRewardState)["data"].asInt(), 0);
+    EXPECT_EQ(client.call(cmd::kSignInState)["data"]["lvrecord"].asInt(), 0b10);
+}
+
 } // namespace

@@ -6,7 +6,14 @@
 
 namespace {
 
-using TourRewards = test::Tour<test::RewardsGame>;
+class TourRewards : public test::Tour<test::RewardsGame> {
+protected:
+    /// Once the sparkles of the last tap have gone.
+    void shot(const std::string& name) {
+        wait(2);
+        Tour::shot(name);
+    }
+};
 INSTANTIATE_TOUR(TourRewards);
 
 TEST_P(TourRewards, Activities) {
@@ -50,7 +57,7 @@ TEST_P(TourRewards, Leaderboards) {
     press("ranking");
     shot("ranking-stages");
     press("hitsBtn_callBack");
-    shown<ListView>()->scrollToRow(11);
+    shown<ListView>()->scrollToRow(13);
     shot("ranking-hits");
     press("costTab_callBack");
     shot("ranking-spending");
