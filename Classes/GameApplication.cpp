@@ -14,12 +14,10 @@ constexpr float kTickSeconds = 1.F / 60;
 
 void fitDesignToFrame(eng::Director& director) {
     const eng::Size frame = director.frameSize();
-    if (frame.height * kDesignSize.width < frame.width * kDesignSize.height) {
-        director.setDesign(kDesignSize, eng::Fit::ShowAll);
-        director.setBorderPicture("ccbResources/heibian.png");
-    } else {
-        director.setDesign(kDesignSize, eng::Fit::FixedWidth);
-    }
+    const bool isWide = frame.height * kDesignSize.width < frame.width * kDesignSize.height;
+    director.setDesign(kDesignSize, isWide ? eng::Fit::ShowAll : eng::Fit::FixedWidth);
+    // A window that has no bars now gets them when it is resized.
+    director.setBorderPicture("ccbResources/heibian.png");
 }
 
 } // namespace

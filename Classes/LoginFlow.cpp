@@ -41,6 +41,11 @@ void enterHub() {
     chatConnect::connectPlayer();
 }
 
+void logInAgain() {
+    const PlayerMgr::LoginData login = PlayerMgr::GetInstance()->getLoginData();
+    gameData().SendLoginIn(std::atoi(login.type.c_str()), login.username, login.password);
+}
+
 bool LoginFlow::init() {
     listen(cmd::kLogin, this, &LoginFlow::ReceiveLoginData);
     listen(cmd::kBeginGame, this, &LoginFlow::Rec_BeginGame);
@@ -95,7 +100,9 @@ void LoginFlow::Rec_BeginGame(const Reply& reply) {
         const std::string id = std::to_string(reply.data()["cid"].asInt());
         iosAndandroid::GetInstance()->CallbackSDK(HostCall::ReportUserId, jsonObject({{"UID", id}}));
     }
-    if (!showBattleDemo())
+    if (showBattleDemo())
+        awaitsDemo_ = eng::director().runningScene();
+    else
         enterHub();
 }
 
@@ -136,6 +143,8 @@ void LoginFlow::receiveReconnect(const Reply& reply) {
     endWaiting();
     if (beginGameOpen_)
         SendBeginGame();
+    else if (awaitsDemo_ && awaitsDemo_->isRunning() && PlayerMgr::GetInstance()->getBattleIndex() == 0)
+        PlayerMgr::setBattleDemo();
 }
 
 void LoginFlow::showConnectTip() {

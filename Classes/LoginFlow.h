@@ -2,6 +2,10 @@
 
 #include "net/Message.h"
 
+namespace eng {
+class Node;
+}
+
 #include <optional>
 
 /// Takes the player from a login to character creation or into the game, and back in after the connection was lost.
@@ -29,7 +33,11 @@ private:
     /// What is still to be answered. A reconnect asks again, or the player would be left on a screen that waits.
     std::optional<Json::Value> openLogin_;
     bool beginGameOpen_ = false;
+    /// The scene that asked for the first battle, and has nothing else to offer until that begins.
+    eng::Weak<eng::Node> awaitsDemo_;
 };
 
 /// Replaces the running scene with the hub's, and connects the customer-service chat.
 void enterHub();
+/// Logs in afresh to the account that this run last logged in to.
+void logInAgain();

@@ -2,6 +2,7 @@
 
 #include "PlayerMgr.h"
 #include "guide/GuideMgr.h"
+#include "guide/Milestones.h"
 #include "rules/Kinds.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int kDemoBattleOver = 1004;
-constexpr int kMainTutorialOver = 10005;
 
 /// The steps from `first` to `last` are to be marked.
 struct Marks {
@@ -44,7 +44,7 @@ std::vector<Chapter> chapters() {
         {7005, {done(6000, 6003), done(6100), done(6200), open(7000, 7005), open(7200), done(7100)}},
         {8002, {done(7000, 7005), done(7100), done(7200), open(8000, 8002)}},
         {9008, {done(8000, 8002), open(9000, 9008)}},
-        {kMainTutorialOver, {done(9000, 9008), open(10000, 10007)}},
+        {milestone::kMainTutorialOver, {done(9000, 9008), open(10000, 10007)}},
     };
 }
 
@@ -69,7 +69,7 @@ void restoreTutorial(int serverStep) {
 
 bool showBattleDemo() {
     const GuideMgr* guide = GuideMgr::GetInstance();
-    if (guide->hasGuideId(kMainTutorialOver))
+    if (guide->hasGuideId(milestone::kMainTutorialOver))
         return false;
     for (const Chapter& chapter : chapters()) {
         if (guide->hasGuideId(chapter.endStep))

@@ -18,4 +18,8 @@ private:
     eng::Ref<eng::Node> closeArea_;
 };
 using HelpCntgLayerLoader = eng::LoaderOf<HelpCntgLayer>;
-using HelpCnt = ScreenHost<HelpCntgLayer>;
+
+class HelpCnt : public ScreenHost<HelpCntgLayer, HelpCnt> {
+public:
+    [[nodiscard]] HelpCntgLayer* getCntNode() const { return layer(); }
+};

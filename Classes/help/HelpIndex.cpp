@@ -35,5 +35,5 @@ void HelpIndexLayer::fillRow(Row& row, int index) {
 void HelpIndexLayer::onRowTapped(int index, eng::Vec2 /*point*/) {
     const HelpConfig& topic = topics_.at(index);
     if (const HelpCnt* page = addChild(HelpCnt::create()))
-        page->layer()->setHelpCnt(getLanguageDec(topic.title), getLanguageDec(topic.dec));
+        page->getCntNode()->setHelpCnt(getLanguageDec(topic.title), getLanguageDec(topic.dec));
 }

@@ -1,6 +1,7 @@
 #include "loginregister/xuanren.h"
 
 #include "CData.h"
+#include "LoginFlow.h"
 #include "PlayerMgr.h"
 #include "engine/core/Random.h"
 #include "engine/ui/TextInput.h"
@@ -16,6 +17,7 @@ constexpr int kCoverZ = kNameBoxZ + 1;
 constexpr int kLongestName = 10;
 constexpr float kSlideSeconds = 0.25F;
 constexpr float kSwipeLength = 50;
+constexpr float kWatchSeconds = 1;
 /// The pet template that comes with each profession.
 constexpr std::array kCompanions{1, 5, 9};
 
@@ -62,6 +64,7 @@ void xuanrenLayer::bind(eng::Binder& layout) {
 void xuanrenLayer::onLoaded() {
     takeTouches(priority::kScreen);
     listen(cmd::kCreateCharacter, this, &xuanrenLayer::receiveRoleInfo);
+    listen(cmd::kReconnect, this, &xuanrenLayer::onReconnected);
 
     if (screenOffset() != 0)
         tint_->setVisible(false);
@@ -154,11 +157,29 @@ void xuanrenLayer::selectOK() {
                                                 {"pushToken", gameData().getPushToken()},
                                                 {"PhoneType", 1}}));
     GuideMgr::GetInstance()->setCompanionPetid(kCompanions[profession_ - 1]);
+    awaitingReply_ = true;
+    schedule(&xuanrenLayer::watchConnection, kWatchSeconds);
+}
+
+void xuanrenLayer::watchConnection() {
+    // This request has no loading overlay, which would otherwise be the one to notice.
+    if (SocketManager::getInstance()->GetServerState() != ServerState::Broken)
+        return;
+    unschedule(&xuanrenLayer::watchConnection);
+    gameData().ShowSocketErrorMessage();
+}
+
+void xuanrenLayer::onReconnected(const Reply& reply) {
+    // Only a login can tell whether the character was made.
+    if (awaitingReply_ && !reply.refused())
+        logInAgain();
 }
 
 void xuanrenLayer::receiveRoleInfo(const Reply& reply) {
     if (!reply.parsed())
         return;
+    awaitingReply_ = false;
+    unschedule(&xuanrenLayer::watchConnection);
     if (!reply.ok()) {
         confirm_->setEnabled(true);
         showRefusal(reply);

@@ -44,6 +44,8 @@ private:
     void markProfession();
 
     void receiveRoleInfo(const Reply& reply);
+    void watchConnection();
+    void onReconnected(const Reply& reply);
     void enterHomePage();
 
     Slider plate_{"ccbResources/out_ui/cha_%02dname.png", {}, {}, {}};
@@ -55,6 +57,7 @@ private:
     eng::Ref<eng::Node> arrows_, tint_;
     int profession_ = 1;
     bool swipeArmed_ = true;
+    bool awaitingReply_ = false;
 };
 using xuanrenLoader = eng::LoaderOf<xuanrenLayer>;
 using xuanren = ScreenHost<xuanrenLayer>;

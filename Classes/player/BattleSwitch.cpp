@@ -17,18 +17,6 @@ constexpr float kBlackSeconds = 0.1F;
 constexpr int kDemoChapter = 101;
 constexpr int kDemoStage = 10101;
 
-void reopenStageMap() {
-    levelMap().send_aliveFB(false);
-}
-
-void requestBattle(int chapter, int stage, int dungeonType) {
-    LevelMapMgr& map = levelMap();
-    map.setSelectZhangJie(chapter);
-    map.setSelectZhanYi(stage);
-    map.setSelectFBType(dungeonType);
-    map.send_battleBegin(true);
-}
-
 /// Stays until the battle's scene has covered the menus, so that they never show for a tick in between.
 class MenuCurtain : public eng::ColorLayer {
     void onExit() override {
@@ -50,7 +38,7 @@ void PlayerMgr::changeForm() {
     createBattleScene();
     // Before that there is no hub, and so no map to come back to.
     if (stepDone(milestone::kDemoBattleWon))
-        reopenStageMap();
+        levelMap().send_aliveFB(false);
 }
 
 void PlayerMgr::createBattleScene() {
@@ -65,5 +53,9 @@ void PlayerMgr::createBattleScene() {
 }
 
 void PlayerMgr::setBattleDemo() {
-    requestBattle(kDemoChapter, kDemoStage, DungeonType::Adventure);
+    LevelMapMgr& map = levelMap();
+    map.setSelectZhangJie(kDemoChapter);
+    map.setSelectZhanYi(kDemoStage);
+    map.setSelectFBType(DungeonType::Adventure);
+    map.send_battleBegin(true);
 }

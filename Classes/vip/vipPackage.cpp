@@ -64,7 +64,7 @@ void vipPackageLayer::readLevels() {
 }
 
 void vipPackageLayer::fillRow(Row& row, int index) {
-    const ShownLevel& shown = levels_.at(index);
+    const ShownLevel& shown = getShowLevel(index);
     row.background("ccbResources/out_ui/vip_package.png");
     row.copy(missingCaption_);
     const tb_vip_package_config* package = gameData().getConfigOfVIPPackage(shown.level);
@@ -79,7 +79,7 @@ void vipPackageLayer::fillRow(Row& row, int index) {
 }
 
 void vipPackageLayer::onRowTapped(int index, eng::Vec2 /*point*/) {
-    touchedLevel_ = levels_.at(index).level;
+    touchedLevel_ = getShowLevel(index).level;
     const tb_vip_package_config* package = gameData().getConfigOfVIPPackage(touchedLevel_);
     if (!package)
         return;

@@ -24,6 +24,7 @@ private:
     void rec_refreshVIPInfo(const Reply& reply);
     void rec_vipInfo(const Reply& reply);
     void readLevels();
+    [[nodiscard]] const ShownLevel& getShowLevel(int index) const { return levels_.at(index); }
 
     int rowCount() override { return static_cast<int>(levels_.size()); }
     void fillRow(Row& row, int index) override;

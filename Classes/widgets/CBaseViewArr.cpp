@@ -1,7 +1,6 @@
 #include "widgets/CBaseViewArr.h"
 
-#include "CData.h"
-#include "zhujiemian/zhujiemian.h"
+#include "zhujiemian/Shortcuts.h"
 
 void CBaseViewArr::bind(eng::Binder& layout) {
     layout.optionalButton("menuitemReturn", this, &CBaseViewArr::onEventReturnClick);
@@ -9,7 +8,5 @@ void CBaseViewArr::bind(eng::Binder& layout) {
 
 void CBaseViewArr::onEventReturnClick() {
     playClick();
-    gameData().openMode = OpenMode::Home;
-    hub().send_2307();
-    hub().openzhuangtaiLoad();
+    returnHome();
 }

@@ -3,6 +3,7 @@
 #include "CData.h"
 #include "engine/text/DigitLabel.h"
 #include "rules/Kinds.h"
+#include "zhujiemian/PetOrder.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace {
@@ -28,11 +29,10 @@ bool isInUse(const heroItemData& pet) {
 
 /// The number that pet lists are sorted by, unless they are sorted by something that has none to show.
 std::optional<int> sortValue(const heroItemData& pet) {
-    enum SortIndex { ByAttack = 2, ByHp = 3, ByHealing = 4 };
     switch (gameData().getSortIndex()) {
-    case ByAttack: return pet.attack;
-    case ByHp: return pet.hp;
-    case ByHealing: return pet.reply;
+    case PetOrder::Attack: return pet.attack;
+    case PetOrder::HitPoints: return pet.hp;
+    case PetOrder::Recovery: return pet.reply;
     default: return std::nullopt;
     }
 }

@@ -6,7 +6,7 @@ namespace act = eng::act;
 
 void zhujiemian::showShuoMing(eng::Label* label, const std::string& text) {
     label->setText(text);
-    startMarquee(label);
+    recursionPaoMaDeng(label);
 }
 
 void zhujiemian::addTableViewAni(eng::TableView* table, int rowCount) {

@@ -1,6 +1,7 @@
 #include "zhujiemian/HubSession.h"
 
 #include "CData.h"
+#include "LoginFlow.h"
 #include "PlayerMgr.h"
 #include "engine/storage/Preferences.h"
 #include "guide/GuideMgr.h"
@@ -18,6 +19,22 @@ namespace {
 constexpr const char* kReceiptKey = "receipt";
 constexpr const char* kProductKey = "productID";
 
+void send_1017() {
+    sendRequest(cmd::kBulletins);
+}
+
+void send_406() {
+    sendRequest(cmd::kPetList);
+}
+
+void send_410() {
+    sendRequest(cmd::kMaterials);
+}
+
+void send_1100() {
+    sendRequest(cmd::kOpenEvents);
+}
+
 } // namespace
 
 bool HubSession::init() {
@@ -30,8 +47,7 @@ bool HubSession::init() {
     listen(cmd::kReportAchievement, this, &HubSession::achievment);
     listen(cmd::kReportScore, this, &HubSession::Billboard);
     listen(cmd::kLoginAgain, this, &HubSession::disconnect);
-    // The server closes the connection after this one, which is all that the player need notice.
-    listen(cmd::kRepeatLogin, this, [] {});
+    listen(cmd::kRepeatLogin, this, &HubSession::repeatLogin);
     return true;
 }
 
@@ -40,17 +56,16 @@ void HubSession::start() {
     requests_->await(cmd::kPlayerInfo, homePageLayer::send_105);
     requests_->await(cmd::kMailList, shejiaoManager::send_501);
 
+    requests_->send(cmd::kBulletins, send_1017);
+    requests_->send(cmd::kPetList, send_406);
     // The teams name pets, so they are asked for after them.
-    for (const int command : {cmd::kBulletins, cmd::kPetList, cmd::kTeams, cmd::kMaterials, cmd::kOpenEvents})
-        request(command);
+    requests_->send(cmd::kTeams, PetStore::send_2306);
+    requests_->send(cmd::kMaterials, send_410);
+    requests_->send(cmd::kOpenEvents, send_1100);
     requests_->send(cmd::kVipInfo, zhujiemian::send_vipInfo);
     openDailyTaskMsg();
     if (const std::string receipt = eng::preferences().getString(kReceiptKey); !receipt.empty())
         requests_->send(cmd::kReceipt, [receipt] { send_receipt(receipt); });
-}
-
-void HubSession::request(int command) {
-    requests_->send(command, [command] { sendRequest(command); });
 }
 
 void HubSession::send_receipt(const std::string& receipt) {
@@ -78,7 +93,7 @@ void HubSession::requestFriends() {
 }
 
 void HubSession::requestAchievement() {
-    request(cmd::kAchievements);
+    requests_->send(cmd::kAchievements, [] { sendRequest(cmd::kAchievements); });
 }
 
 void HubSession::rec_1017(const Reply& reply) {
@@ -96,13 +111,13 @@ void HubSession::rec_1017(const Reply& reply) {
 
 void HubSession::rec_1100(const Reply& reply) {
     CData::closeLoading();
-    if (reply.parsed())
+    if (reply.parsed() && !reply.refused())
         gameData().openEventIds = reply.data();
 }
 
 void HubSession::rec_vipInfo(const Reply& reply) {
     CData::closeLoading();
-    if (reply.parsed())
+    if (reply.parsed() && !reply.refused())
         gameData().setVipInfo(reply.data());
 }
 
@@ -135,6 +150,5 @@ void HubSession::Billboard(const Reply& push) {
 }
 
 void HubSession::disconnect() {
-    const PlayerMgr::LoginData login = PlayerMgr::GetInstance()->getLoginData();
-    gameData().SendLoginIn(std::atoi(login.type.c_str()), login.username, login.password);
+    logInAgain();
 }

@@ -23,7 +23,6 @@ public:
 
 private:
     bool init() override;
-    void request(int command);
     static void send_receipt(const std::string& receipt);
 
     void rec_1017(const Reply& reply);
@@ -34,6 +33,8 @@ private:
     void achievment(const Reply& push);
     void Billboard(const Reply& push);
     void disconnect();
+    /// The account was logged in elsewhere. There is nothing to do until the server asks for a new login.
+    void repeatLogin() {}
 
     zhujiemian& hub_;
     eng::Ref<StartRequests> requests_;

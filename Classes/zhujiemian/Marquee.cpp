@@ -21,14 +21,14 @@ void runRound(eng::Node* node, eng::Label* label, float start, float middle, flo
                   act::delay(kPauseSeconds),
                   act::call(std::move(onRead)),
                   act::moveBy((middle - end) / kPointsPerSecond, {end - middle, 0}),
-                  act::call(label, [label] { startMarquee(label); }),
+                  act::call(label, [label] { recursionPaoMaDeng(label); }),
               }),
               kRoundAction);
 }
 
 } // namespace
 
-void startMarquee(eng::Label* label) {
+void recursionPaoMaDeng(eng::Label* label) {
     eng::Node* parent = label->parent();
     if (!parent)
         return;

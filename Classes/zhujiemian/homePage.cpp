@@ -2,11 +2,11 @@
 
 #include "CData.h"
 #include "PlayerMgr.h"
-#include "maoxian/LevelMapMgr.h"
 #include "net/Requests.h"
 #include "widgets/CountBadge.h"
 #include "widgets/CustomPopTest.h"
 #include "widgets/TimeText.h"
+#include "zhujiemian/Shortcuts.h"
 #include "zhujiemian/StatusRules.h"
 #include "zhujiemian/zhujiemian.h"
 
@@ -136,9 +136,7 @@ void homePageLayer::zhaohuan_cishu() {
 
 void homePageLayer::openshouye() {
     playClick();
-    gameData().openMode = OpenMode::Home;
-    hub().send_2307();
-    hub().openzhuangtaiLoad();
+    returnHome();
 }
 
 void homePageLayer::openhuanshou() {
@@ -160,11 +158,7 @@ void homePageLayer::opentujian() {
 void homePageLayer::openmaoxian() {
     playClick();
     hub().send_2307();
-    if (!hub().checkBagRoom())
-        return;
-    hub().setGameBG(false);
-    gameData().openMode = OpenMode::AdventureStages;
-    levelMap().send_aliveFB(true);
+    enterStageMap(OpenMode::AdventureStages);
 }
 
 void homePageLayer::openguild() {

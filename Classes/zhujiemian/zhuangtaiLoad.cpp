@@ -9,9 +9,9 @@
 #include "haoyou/shejiaoManager.h"
 #include "help/HelpIndex.h"
 #include "lingqujiangli/rewardManager.h"
-#include "maoxian/LevelMapMgr.h"
 #include "widgets/CountBadge.h"
 #include "widgets/CustomPopTest.h"
+#include "zhujiemian/Shortcuts.h"
 #include "zhujiemian/StatusRules.h"
 #include "zhujiemian/zhujiemian.h"
 
@@ -19,22 +19,10 @@ namespace {
 
 constexpr int kBehindButtonsZ = -1;
 
-/// A button that opens a screen over the plain background.
-auto leadsTo(void (HubNavigation::*opener)()) {
-    return [opener] {
-        playClick();
-        (hub().*opener)();
-        hub().setGameBG(false);
-    };
-}
-
-void openMap(OpenMode mode) {
+void openOverPlain(void (HubNavigation::*opener)()) {
     playClick();
-    if (!hub().checkBagRoom())
-        return;
+    (hub().*opener)();
     hub().setGameBG(false);
-    gameData().openMode = mode;
-    levelMap().send_aliveFB(true);
 }
 
 } // namespace
@@ -56,14 +44,14 @@ void zhuangtaiLoadLayer::bind(eng::Binder& layout) {
     layout.member("superBuy", specialOffer_);
     layout.member("sevenLogin", signIn_);
 
-    layout.button("zhuye_gonggao", this, leadsTo(&HubNavigation::openGonggao));
-    layout.button("zhuye_lingjiang", this, leadsTo(&HubNavigation::openActivity));
-    layout.button("zhuye_qita", this, leadsTo(&HubNavigation::openQita));
-    layout.button("zhuye_xianshi", this, leadsTo(&HubNavigation::openLimitedTimeActivityPanel));
-    layout.button("zhuye_yueka", this, leadsTo(&HubNavigation::openVIPMonth));
-    layout.button("gam", this, leadsTo(&HubNavigation::openShejiao));
-    layout.button("click_superBuy", this, leadsTo(&HubNavigation::openSuperBuy));
-    layout.button("click_sevenLogin", this, leadsTo(&HubNavigation::openActivity));
+    layout.button("zhuye_gonggao", this, &zhuangtaiLoadLayer::gonggao);
+    layout.button("zhuye_lingjiang", this, &zhuangtaiLoadLayer::lingjiang);
+    layout.button("zhuye_qita", this, &zhuangtaiLoadLayer::qita);
+    layout.button("zhuye_xianshi", this, &zhuangtaiLoadLayer::onClickLimitedTime);
+    layout.button("zhuye_yueka", this, &zhuangtaiLoadLayer::onClickVIPMonth);
+    layout.button("gam", this, &zhuangtaiLoadLayer::openGamPanel);
+    layout.button("click_superBuy", this, &zhuangtaiLoadLayer::click_superBuy);
+    layout.button("click_sevenLogin", this, &zhuangtaiLoadLayer::click_sevenLogin);
     // These two openers see to the sound and the background themselves.
     layout.button("zhuye_shouchong", &hub(), &HubNavigation::openFristRecharge);
     layout.button("ranking", &hub(), &HubNavigation::openStageRankingPanel);
@@ -91,7 +79,7 @@ void zhuangtaiLoadLayer::onLoaded() {
     showBulletinCount();
     showCanReceiveCount();
     showAcRewardNum();
-    eng::notifications().observe(kActivityChange, this, &zhuangtaiLoadLayer::showCanReceiveCount);
+    eng::notifications().observe(kActivityChange, this, &zhuangtaiLoadLayer::getMessage);
     eng::notifications().observe(kChatUnreadChanged, this, &zhuangtaiLoadLayer::gmChat_cishu);
     hub().requestFriends();
 }
@@ -172,12 +160,46 @@ void zhuangtaiLoadLayer::gmChat_cishu() {
     }
 }
 
+void zhuangtaiLoadLayer::gonggao() {
+    openOverPlain(&HubNavigation::openGonggao);
+}
+
+void zhuangtaiLoadLayer::lingjiang() {
+    openOverPlain(&HubNavigation::openActivity);
+}
+
+void zhuangtaiLoadLayer::qita() {
+    openOverPlain(&HubNavigation::openQita);
+}
+
+void zhuangtaiLoadLayer::onClickLimitedTime() {
+    openOverPlain(&HubNavigation::openLimitedTimeActivityPanel);
+}
+
+void zhuangtaiLoadLayer::onClickVIPMonth() {
+    openOverPlain(&HubNavigation::openVIPMonth);
+}
+
+void zhuangtaiLoadLayer::openGamPanel() {
+    openOverPlain(&HubNavigation::openShejiao);
+}
+
+void zhuangtaiLoadLayer::click_superBuy() {
+    openOverPlain(&HubNavigation::openSuperBuy);
+}
+
+void zhuangtaiLoadLayer::click_sevenLogin() {
+    openOverPlain(&HubNavigation::openActivity);
+}
+
 void zhuangtaiLoadLayer::maoxian() {
-    openMap(OpenMode::AdventureStages);
+    playClick();
+    enterStageMap(OpenMode::AdventureStages);
 }
 
 void zhuangtaiLoadLayer::huodong() {
-    openMap(OpenMode::EventStages);
+    playClick();
+    enterStageMap(OpenMode::EventStages);
 }
 
 void zhuangtaiLoadLayer::playerPK() {

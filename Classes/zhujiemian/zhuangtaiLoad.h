@@ -23,8 +23,17 @@ private:
     void showSevenLoginAni();
     void showBulletinCount();
     void showCanReceiveCount();
+    void getMessage() { showCanReceiveCount(); }
     void gmChat_cishu();
 
+    void gonggao();
+    void lingjiang();
+    void qita();
+    void onClickLimitedTime();
+    void onClickVIPMonth();
+    void openGamPanel();
+    void click_superBuy();
+    void click_sevenLogin();
     void maoxian();
     void huodong();
     void playerPK();

@@ -56,12 +56,19 @@ Json::Value saveTeams(Player& me, const JsonView& request) {
     return ok();
 }
 
+/// Both lists are whole, so they also make up for the pushes that were lost.
+void resendBag(Player& me, const event::Reconnected&) {
+    me.push(cmd::kPetList, petList(me, {}));
+    me.push(cmd::kMaterials, materialsMessage(me));
+}
+
 const Feature kFeature([](Registry& on) {
     on.command(cmd::kPetList, petList);
     on.command(cmd::kLockPet, toggleLock);
     on.command(cmd::kMaterials, materialList);
     on.command(cmd::kTeams, teamList);
     on.command(cmd::kSaveTeams, saveTeams);
+    on.event<event::Reconnected>(resendBag);
 });
 
 } // namespace

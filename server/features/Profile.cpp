@@ -50,6 +50,7 @@ const Feature kFeature([](Registry& on) {
     on.command(cmd::kBuyEnergy, buyStamina);
     on.command(cmd::kBuyPackageSize, buyBagSlots);
     on.command(cmd::kBuyFriendSize, buyFriendSlots);
+    on.event<event::Reconnected>([](Player& me, auto) { me.push(cmd::kPlayerInfo, playerInfoMessage(me)); });
 });
 
 } // namespace

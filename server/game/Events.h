@@ -22,6 +22,8 @@ struct PlayerSeeded {};
 struct LoggedIn {
     bool firstToday = false;
 };
+/// The player is back on a new connection, and may have missed any push that went to the old one.
+struct Reconnected {};
 /// Every few seconds while the player is online.
 struct Heartbeat {};
 /// A command has been carried out, and is about to be answered.

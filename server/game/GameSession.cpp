@@ -122,6 +122,8 @@ void GameSession::reconnect(const JsonView& request) {
         playing_ = characterId_ != 0;
     }
     reply(cmd::kReconnect, ok());
+    if (playing_)
+        realm_.tryChange(characterId_, [](Player& me) { me.emit(event::Reconnected{}); });
 }
 
 void GameSession::createCharacter(const JsonView& request) {

@@ -171,6 +171,32 @@ TEST_F(Login, ARefusedBeginGameOrReconnectOffersARetryThatTakesUpWhereItStopped)
     expectNoComplaint();
 }
 
+TEST_F(Login, ANewcomerReachesTheFirstBattleWhereverTheConnectionIsCut) {
+    launchToLogin();
+    logIn();
+    swallow(cmd::kCreateCharacter);
+    tap("chuangjian_queding");
+    settle();
+    server().closeConnections();
+    retry();
+    EXPECT_EQ(requests(cmd::kCreateCharacter).size(), 1U);
+
+    swallow(cmd::kBattleStart);
+    tap("chuangjian_queding");
+    stepUntil([this] { return !requests(cmd::kBattleStart).empty(); }, "the request for the first battle");
+
+    // The request for the first battle is lost too.
+    server().closeConnections();
+    retry();
+    EXPECT_EQ(PlayerMgr::GetInstance()->getBattleIndex(), 1);
+    wait(1);
+    server().closeConnections();
+    settle();
+    returnFromBackground();
+    expectNoComplaint();
+    EXPECT_EQ(requests(cmd::kBattleStart).size(), 2U);
+}
+
 TEST_F(Login, AnUnfinishedTutorialChapterStartsOver) {
     struct Case {
         int reached;

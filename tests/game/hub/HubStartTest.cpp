@@ -73,6 +73,29 @@ TEST_F(HubPushes, AForcedLoginKeepsTheHubInItsScene) {
     EXPECT_FALSE(isLoading());
 }
 
+TEST_F(HubPushes, WhatWasLostWithAConnectionArrivesOnTheNext) {
+    server().closeConnections();
+    settle();
+    editPlayer([](server::Player& me) {
+        me.pets.erase(me.pets.rbegin()->first);
+        me.coins = 77;
+        me.materials[1] = 0;
+    });
+    gameData().Reconnect();
+    wait(1.5);
+    settle();
+    EXPECT_EQ(hub().petCount(), std::ssize(savedCharacter().pets));
+    EXPECT_EQ(hub().getStuffCount(1), 0);
+    EXPECT_EQ(textOf("jinbi"), "77");
+}
+
+TEST_F(HubPushes, ARefusalKeepsTheVipDataAndTheOpenEvents) {
+    for (const int command : {cmd::kVipInfo, cmd::kOpenEvents})
+        push(command, R"({"result": false})");
+    EXPECT_GT(gameData().getVipInfo()["level"].asInt(), 0);
+    EXPECT_GT(gameData().openEventIds.size(), 0);
+}
+
 TEST_F(HubPushes, AchievementsAndScoresGoToTheHost) {
     push(cmd::kReportAchievement, R"({"id": ["a", "b"]})");
     push(cmd::kReportScore, R"({"count": 42, "type": 2})");
@@ -100,6 +123,13 @@ TEST_F(HubPurchase, StaminaIsOfferedFromExactlyItsPrice) {
 
     push(cmd::kBuyEnergy, R"({"result": true, "message": "server_staminaFull"})");
     waitForBox("server_staminaFull");
+}
+
+TEST_F(HubPurchase, TheQuestionsNameThePricesThatAreCharged) {
+    for (const auto& [question, price] :
+         {std::pair{"buy_tili", "buyEnergyMoney"}, std::pair{"buy_packageSize", "buyPackageSizeMoney"}})
+        EXPECT_THAT(getConfigOfchinese(question),
+                    testing::HasSubstr(fmt::format(" {} ", gameData().configValue(price))));
 }
 
 TEST_F(HubPurchase, AFullBagBarsTheMapAndCanBeExpanded) {

@@ -116,6 +116,17 @@ TEST_F(Menus, OnlySomeAccountsMayRedeemCodes) {
     EXPECT_FALSE(sees("Gift Code"));
 }
 
+TEST_F(Menus, RowsSlideInFromAlternateSidesAndComeToRest) {
+    playAtHome();
+    hub().openQita();
+    const eng::TableView* table = shown<qitaLayer>()->list()->table();
+    EXPECT_EQ(table->cellAt(1)->x(), -580);
+    EXPECT_EQ(table->cellAt(2)->x(), 580);
+    wait(0.5);
+    for (int index = 0; index < table->cellCount(); ++index)
+        EXPECT_EQ(table->cellAt(index)->x(), 0) << index;
+}
+
 TEST_F(Menus, ACodeIsSentAsTypedUnlessItIsEmpty) {
     playAtHome();
     open(&HubNavigation::openDuihuanma);

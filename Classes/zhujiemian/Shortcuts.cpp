@@ -1,0 +1,19 @@
+#include "zhujiemian/Shortcuts.h"
+
+#include "CData.h"
+#include "maoxian/LevelMapMgr.h"
+#include "zhujiemian/zhujiemian.h"
+
+void returnHome() {
+    gameData().openMode = OpenMode::Home;
+    hub().send_2307();
+    hub().openzhuangtaiLoad();
+}
+
+void enterStageMap(OpenMode mode) {
+    if (!hub().checkBagRoom())
+        return;
+    hub().setGameBG(false);
+    gameData().openMode = mode;
+    levelMap().send_aliveFB(true);
+}
