@@ -107,6 +107,13 @@
 #include "shop/superBuy.h"
 
 // Limited-time events
+#include "LimitedTimeActivity/CallActivity.h"
+#include "LimitedTimeActivity/CostRankReward.h"
+#include "LimitedTimeActivity/CumulativeRecharge.h"
+#include "LimitedTimeActivity/DailyTargets.h"
+#include "LimitedTimeActivity/LimitedTimeActivity.h"
+#include "LimitedTimeActivity/PlutusCat.h"
+#include "LimitedTimeActivity/ThrowingEgg.h"
 
 #include <algorithm>
 
@@ -237,14 +244,14 @@ const ScreenRule kRules[] = {
     {HubScreen::SpecialOffer, make<superBuy>},
 
     // Limited-time events
-    {HubScreen::Events, absent{"LimitedTimeActivity"}, 0, kGuarded},
-    {HubScreen::SummonEvent, absent{"CallActivity"}, 1, kGuarded},
-    {HubScreen::EggSmashing, absent{"ThrowingEgg"}, 1, kGuarded},
-    {HubScreen::FortuneCat, absent{"PlutusCat"}, 1, kGuarded},
-    {HubScreen::SpendingRankRewards, absent{"CostRankReward"}, 1, kPlain},
-    {HubScreen::RechargeRewards, absent{"CumulativeRecharge"}, 1, kPlain},
-    {HubScreen::DailySpending, absent{"EveryDayPay"}, 1, kPlain},
-    {HubScreen::DailyRecharge, absent{"EveryDayRecharge"}, 1, kPlain},
+    {HubScreen::Events, make<LimitedTimeActivity>, 0, kGuarded},
+    {HubScreen::SummonEvent, make<CallActivity>, 1, kGuarded},
+    {HubScreen::EggSmashing, make<ThrowingEgg>, 1, kGuarded},
+    {HubScreen::FortuneCat, make<PlutusCat>, 1, kGuarded},
+    {HubScreen::SpendingRankRewards, make<CostRankReward>, 1, kPlain},
+    {HubScreen::RechargeRewards, make<CumulativeRecharge>, 1, kPlain},
+    {HubScreen::DailySpending, make<EveryDayPay>, 1, kPlain},
+    {HubScreen::DailyRecharge, make<EveryDayRecharge>, 1, kPlain},
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-// What the limited-time events share: their week, the count of crystals spent and bought, and rankings.
+// What the limited-time events share: their list and their week, the count of crystals spent and bought, and rankings.
 
 #include "server/features/Festival.h"
 
@@ -31,7 +31,13 @@ void equipVeteran(Player& me, const event::VeteranCreated&) {
     count(me, &Turnover::recharged, me.recharged);
 }
 
+Json::Value openEvents(Player& me, const JsonView&) {
+    const auto idOf = [](const JsonView& row) { return row["id"].asInt(); };
+    return ok({{"data", jsonArray(me.tables.tableRows("limited_events"), idOf)}});
+}
+
 const Feature kFeature([](Registry& on) {
+    on.command(cmd::kOpenEvents, openEvents);
     on.event<event::CrystalsSpent>([](Player& me, auto spent) { count(me, &Turnover::spent, spent.amount); });
     on.event<event::Recharged>([](Player& me, auto bought) { count(me, &Turnover::recharged, bought.crystals); });
     on.event<event::VeteranCreated>(equipVeteran);
@@ -42,6 +48,37 @@ const Feature kFeature([](Registry& on) {
 Period festivalPeriod(const World& world) {
     const int monday = world.firstDayOfWeek();
     return {world.startOfDay(monday), world.startOfDay(monday + kDaysPerWeek)};
+}
+
+JsonView eventRow(const Tables& tables, EventId::Id id) {
+    for (const JsonView& row : tables.tableRows("limited_events")) {
+        if (row["id"].asInt() == id)
+            return row;
+    }
+    throw Refusal(kBadRequest);
+}
+
+Json::Value eventReply(const World& world, const JsonView& row,
+                       std::initializer_list<std::pair<const char*, Json::Value>> members) {
+    const Period period = festivalPeriod(world);
+    Json::Value data = jsonObject({{"beginTime", period.begin},
+                                   {"endTime", period.end},
+                                   {"title", row["title"].asString()},
+                                   {"msg", row["msg"].asString()}});
+    for (const auto& [name, value] : members)
+        data[name] = value;
+    return ok({{"data", data}});
+}
+
+JsonView pickByWeight(World& world, const JsonView& choices) {
+    int total = 0;
+    for (const JsonView choice : choices)
+        total += choice["weight"].asInt();
+    require(total > 0);
+    int index = 0;
+    for (int left = world.random(1, total); left > choices[index]["weight"].asInt(); ++index)
+        left -= choices[index]["weight"].asInt();
+    return choices[index];
 }
 
 const Turnover& turnoverToday(Player& player) {

@@ -2,6 +2,7 @@
 
 // The limited-time events of the local server, which all begin anew every Monday.
 
+#include "rules/EventIds.h"
 #include "server/game/World.h"
 
 namespace server {
@@ -12,6 +13,13 @@ struct Period {
 
 /// This week.
 Period festivalPeriod(const World& world);
+/// An event's row of the table limited_events. The request is refused when the event is not open.
+JsonView eventRow(const Tables& tables, EventId::Id id);
+/// A successful reply whose "data" has these members, the period, and the row's "title" and "msg" unless they are given.
+Json::Value eventReply(const World& world, const JsonView& row,
+                       std::initializer_list<std::pair<const char*, Json::Value>> members);
+/// One of an array's objects, each as likely as its "weight" says.
+JsonView pickByWeight(World& world, const JsonView& choices);
 
 /// A player's section that goes back to its defaults whenever `current`, a day's number, differs from its `day`.
 template <class Record>

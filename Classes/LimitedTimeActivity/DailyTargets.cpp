@@ -1,0 +1,96 @@
+#include "LimitedTimeActivity/DailyTargets.h"
+
+#include "CData.h"
+#include "net/Requests.h"
+#include "rules/EventIds.h"
+#include "zhujiemian/zhujiemian.h"
+
+namespace {
+
+std::optional<RewardItem> readReward(const JsonView& reward) {
+    const int value = reward[1].asInt();
+    if (value == 0)
+        return {};
+    switch (reward[0].asInt()) {
+    case TargetRewardKind::Coins: return RewardItem{RewardItem::Coins, 0, value};
+    case TargetRewardKind::Crystals: return RewardItem{RewardItem::Crystals, 0, value};
+    case TargetRewardKind::FriendPoints: return RewardItem{RewardItem::FriendPoints, 0, value};
+    case TargetRewardKind::Stamina: return RewardItem{RewardItem::Stamina, 0, value};
+    case TargetRewardKind::Pet: return RewardItem{RewardItem::Pet, value};
+    case TargetRewardKind::Material: return RewardItem{RewardItem::Material, value, reward[2].asInt()};
+    case TargetRewardKind::Ticket: return RewardItem{RewardItem::Ticket, value};
+    default: return {};
+    }
+}
+
+} // namespace
+
+void DailyTargetsLayer::bind(eng::Binder& layout) {
+    bindList(layout, "bg1", "bg2", "view");
+    layout.members("icon%d", slots_);
+    layout.member("count", progress_);
+    layout.member("item_receive", claim_);
+    layout.member(event_.caption, claimCaption_);
+    layout.member("claimedMark", claimedMark_);
+    layout.member("node_func", footnote_);
+    layout.button("click_close", this, &DailyTargetsLayer::closeForm);
+}
+
+void DailyTargetsLayer::onLoaded() {
+    listen(event_.infoCommand, this, &DailyTargetsLayer::rec_info);
+    listen(event_.claimCommand, this, &DailyTargetsLayer::rec_claim);
+    shiftDown({this, footnote_}, 0.5F);
+    showPopupList();
+    sendAndWait(event_.infoCommand);
+}
+
+void DailyTargetsLayer::closeForm() {
+    hub().openLimitedTimeActivityPanel();
+}
+
+void DailyTargetsLayer::click_receive(int index) {
+    playClick();
+    claiming_ = index;
+    sendAndWait(event_.claimCommand, {{"index", index}});
+}
+
+void DailyTargetsLayer::rec_info(const Reply& reply) {
+    CData::closeLoading();
+    amountToday_ = reply[event_.amount].asInt();
+    targets_.clear();
+    for (const JsonView row : reply.data()) {
+        Target& target = targets_.emplace_back();
+        for (const JsonView reward : row["data"])
+            target.rewards.push_back(readReward(reward));
+        if (!target.rewards.empty()) {
+            target.targetPoint = row["targetPoint"].asInt();
+            target.claimed = row["canReward"].asBool();
+        }
+    }
+    list()->reload();
+}
+
+void DailyTargetsLayer::rec_claim(const Reply& reply) {
+    CData::closeLoading();
+    const std::optional<int> index = std::exchange(claiming_, std::nullopt);
+    if (!index || *index >= rowCount() || !reply.isObject() || reply.refused())
+        return;
+    targets_[*index].claimed = true;
+    list()->refreshRow(*index);
+}
+
+void DailyTargetsLayer::fillRow(Row& row, int index) {
+    const Target& target = targets_.at(index);
+    row.background("ccbResources/out_ui/huodong_item.png");
+    for (std::size_t slot = 0; slot < std::min(slots_.size(), target.rewards.size()); ++slot) {
+        heroItem* icon = row.icon(slots_[slot]);
+        if (const std::optional<RewardItem>& reward = target.rewards[slot])
+            showRewardItem(icon, *reward);
+    }
+    row.label(progress_, formatText("%d/%d", amountToday_, target.targetPoint));
+    eng::Button* claim = row.button(claim_, [this, index] { click_receive(index); });
+    claim->setEnabled(amountToday_ >= target.targetPoint && !target.claimed);
+    row.copy(claimCaption_);
+    if (target.claimed)
+        row.copy(claimedMark_);
+}

@@ -1,0 +1,111 @@
+#include "LimitedTimeActivity/PlutusCat.h"
+
+#include "CData.h"
+#include "LimitedTimeActivity/EventScreen.h"
+#include "net/Requests.h"
+#include "widgets/CrystalShortage.h"
+#include "widgets/CustomPopTest.h"
+#include "zhujiemian/zhujiemian.h"
+
+namespace {
+
+constexpr int kRollSteps = 10;
+constexpr float kRollInterval = 0.01F;
+
+} // namespace
+
+void PlutusCatLayer::bind(eng::Binder& layout) {
+    frame_.bind(layout);
+    layout.member("rootNode", content_);
+    layout.member("maxGet", highestWin_);
+    layout.member("payGold", priceLabel_);
+    layout.member("curGold", crystals_);
+    layout.member("activityTime", period_);
+    layout.member("countdown", timeLeft_);
+    layout.members("number%d", digits_);
+    layout.button("menuitemReturn", this, &PlutusCatLayer::onClostClick);
+    layout.button("onClickLucky", this, &PlutusCatLayer::onClickLucky);
+    layout.button("showActivityDec", this, &PlutusCatLayer::showActivityDec);
+}
+
+void PlutusCatLayer::onLoaded() {
+    listen(cmd::kFortuneCatInfo, this, &PlutusCatLayer::rec_3007);
+    listen(cmd::kFortuneCatPlay, this, &PlutusCatLayer::rec_3002);
+    shiftDown({content_}, 0.5F);
+    frame_.show("PlutusCat");
+    crystals_->setNumber(gameData().playerRecord.gold);
+    resetCounter();
+    sendAndWait(cmd::kFortuneCatInfo);
+}
+
+void PlutusCatLayer::onClostClick() {
+    hub().openLimitedTimeActivityPanel();
+}
+
+void PlutusCatLayer::showActivityDec() {
+    showDescription(description_);
+}
+
+void PlutusCatLayer::onClickLucky() {
+    if (!price_)
+        return;
+    if (*price_ <= 0)
+        return showNotice(getConfigOfchinese("PlutusCatMaxLevel"));
+    if (!requireCrystals(*price_))
+        return;
+    resetCounter();
+    sendAndWait(cmd::kFortuneCatPlay);
+}
+
+void PlutusCatLayer::rec_3007(const Reply& reply) {
+    CData::closeLoading();
+    const JsonView event = reply.data();
+    if (!event.isObject())
+        return;
+    showStakes(event);
+    showActivityTime(period_, event);
+    updateEndActivityTime(timeLeft_, event);
+    description_ = event["msg"].asString();
+}
+
+void PlutusCatLayer::rec_3002(const Reply& reply) {
+    CData::closeLoading();
+    if (!reply.ok())
+        return;
+    if (!reply.message().empty())
+        return showRefusal(reply);
+    showStakes(reply.data());
+    crystals_->setNumber(gameData().playerRecord.gold);
+    resetCounter();
+    won_ = std::max(reply.data()["getGold"].asInt(), 0);
+    schedule(&PlutusCatLayer::rollCounter, kRollInterval);
+    rollCounter();
+}
+
+void PlutusCatLayer::showStakes(const JsonView& event) {
+    const JsonView price = event["neddGold"];
+    price_ = price.isNumber() ? std::optional(price.asInt()) : std::nullopt;
+    priceLabel_->setNumber(price.asInt());
+    highestWin_->setNumber(event["maxGold"].asInt());
+}
+
+void PlutusCatLayer::resetCounter() {
+    unschedule(&PlutusCatLayer::rollCounter);
+    won_ = shown_ = 0;
+    showCounter();
+}
+
+void PlutusCatLayer::rollCounter() {
+    shown_ += std::min(std::max(won_ / kRollSteps, 1), won_ - shown_);
+    if (shown_ == won_)
+        unschedule(&PlutusCatLayer::rollCounter);
+    showCounter();
+}
+
+void PlutusCatLayer::showCounter() {
+    int rest = shown_;
+    for (eng::Label* digit : digits_) {
+        digit->setNumber(rest % 10);
+        rest /= 10;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "widgets/ListScreen.h"
+#include "widgets/Rewards.h"
+
+class Reply;
+
+/// The base of the events that list tiers of rewards, each with its condition and its claim button.
+class TierListLayer : public ListScreen {
+public:
+    void bind(eng::Binder& layout) override;
+
+protected:
+    enum class TierState { OutOfReach, Claimable, Claimed };
+
+    /// Shows the screen, and asks for the event with that command.
+    void start(const char* descriptionKey, int infoCommand);
+    /// Takes the "data" of the event's reply, which is empty when the request failed.
+    virtual void readTiers(const JsonView& event) = 0;
+    virtual void requestReward(int index) = 0;
+
+    void fillTier(Row& row, int index, const std::string& condition, const RewardList& rewards, TierState state);
+    /// Tells the player of a granted claim, and redraws the rows.
+    void showClaimed();
+
+private:
+    void rec_info(const Reply& reply);
+
+    eng::Ref<eng::Node> shelf_, footer_, claimedMark_;
+    eng::Ref<eng::Label> title_, period_, condition_, claimCaption_;
+    eng::Ref<eng::Button> claim_;
+    std::array<eng::Ref<eng::Node>, 3> slots_;
+};

@@ -1,0 +1,207 @@
+// The list of the limited-time events, and the events that are played.
+
+#include "tests/game/shop/Shopping.h"
+#include "widgets/CustomPopTest.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+
+class Festival : public test::Shopping {
+protected:
+    std::string counter() {
+        std::string digits;
+        for (int digit = 5; digit >= 1; --digit)
+            digits += textOf("number" + std::to_string(digit));
+        return digits;
+    }
+    void closeDetails() { tap("DETAILSBACK"); }
+    void finishSmash() {
+        wait(1.2);
+        settle();
+    }
+};
+
+using TourFestival = test::Tour<Festival>;
+INSTANTIATE_TOUR(TourFestival);
+
+TEST_P(TourFestival, EveryBannerLeadsToItsEvent) {
+    tap("zhuye_xianshi");
+    settleDown();
+    shot("festival");
+    tap("kuaijie_shangdian");
+    EXPECT_FALSE(hub().isOpen(HubScreen::Shops));
+
+    const std::map<int, HubScreen> screens = {
+        {6, HubScreen::RechargeRewards}, {7, HubScreen::SpendingLeaders}, {8, HubScreen::FortuneCat},
+        {10, HubScreen::EggSmashing},    {11, HubScreen::SummonEvent},    {13, HubScreen::Summon},
+        {14, HubScreen::Summon},         {15, HubScreen::DailyRecharge},  {16, HubScreen::DailySpending}};
+    ASSERT_EQ(gameData().openEventIds.size(), std::ssize(screens));
+    for (int row = 0; row < std::ssize(screens); ++row) {
+        const int id = gameData().openEventIds[row].asInt();
+        if (id == 7 || id == 13 || id == 14) continue; // LATER
+        tap(inRow(row, "bulletin_title1"));
+        settleDown();
+        EXPECT_TRUE(hub().isOpen(screens.at(id))) << id;
+        open(&HubNavigation::openLimitedTimeActivityPanel);
+    }
+    inRow(8, "bulletin_title1");
+    shot("festival-end");
+    tap("closeBtn_callBack");
+    EXPECT_TRUE(hub().isOpen(HubScreen::Home));
+}
+
+TEST_F(Festival, AnUnknownEventHasNoBannerAndLeadsNowhere) {
+    push(cmd::kOpenEvents, R"({"data": [9, "x"]})");
+    open(&HubNavigation::openLimitedTimeActivityPanel);
+    EXPECT_EQ(inRow(0, "bulletin_title1"), nullptr);
+    tap(shown<ListView>()->rowAt(0));
+    EXPECT_TRUE(hub().isOpen(HubScreen::Events));
+}
+
+TEST_P(TourFestival, TheSummonEventDrawsForFreeOnceAndThenForCrystals) {
+    open(&HubNavigation::openCallActivityPanel);
+    shot("summon-event");
+    EXPECT_THAT(textOf("endActivityLab"), MatchesRegex("[0-6]d:..:..:.."));
+    EXPECT_EQ(inRow(2, "rankLab1")->color(), (eng::Color{0, 90, 255}));
+    EXPECT_NE(inRow(3, "rankLab1")->color(), (eng::Color{0, 90, 255}));
+    tap("showActivityDec");
+    wait(0.5);
+    shot("summon-event-rules");
+    dismiss();
+
+    const int pets = hub().petCount();
+    tapTwice(named("freeBtn_callBack"));
+    settleDown();
+    EXPECT_TRUE(hub().isOpen(HubScreen::PetDetails));
+    EXPECT_EQ(gameData().getSelectItem(), hub().pets().back());
+    shot("summon-event-drawn");
+    closeDetails();
+    EXPECT_THAT(textOf("zhaohuan_03_cd"), MatchesRegex("23:59:5."));
+    tap("freeBtn_callBack");
+
+    setCrystals(60);
+    tap("diamond_callBack");
+    EXPECT_EQ(balance(), 0);
+    EXPECT_EQ(hub().petCount(), pets + 2);
+    closeDetails();
+    tap("diamond_callBack");
+    waitForBox("tip_goShop");
+    EXPECT_EQ(requests(cmd::kSummonEventDraw).size(), 2U);
+
+    clock.advance(24 * 3600);
+    wait(1);
+    EXPECT_EQ(textOf("zhaohuan_03_cd"), getConfigOfchinese("ts_mianfei"));
+}
+
+TEST_F(Festival, AnUnknownFeaturedPetHasNoPictureAndAFullBagStopsBothDraws) {
+    prepareReply(cmd::kSummonEventInfo, R"({"result": true, "data": {"gold": 1, "showPet": [9999], "rank": 5}})");
+    open(&HubNavigation::openCallActivityPanel);
+    EXPECT_FALSE(named<eng::Sprite>("activityIcon")->hasPicture());
+    gameData().packageSize = hub().petCount();
+    for (const char* draw : {"freeBtn_callBack", "diamond_callBack"}) {
+        tap(draw);
+        waitForBox("beibaoman1");
+        CustomPopTest::closeTip();
+    }
+    EXPECT_TRUE(requests(cmd::kSummonEventDraw).empty());
+}
+
+TEST_F(Festival, NothingIsBoughtBeforeItsPriceHasArrived) {
+    struct Case {
+        void (HubNavigation::*opener)();
+        int info;
+        const char* button;
+    };
+    for (const char* reply : {kRefusal, "{cut", R"({"result": true, "data": {}})"}) {
+        for (const Case& c : {Case{&HubNavigation::openCallActivityPanel, cmd::kSummonEventInfo, "diamond_callBack"},
+                              Case{&HubNavigation::openPlutusCat, cmd::kFortuneCatInfo, "onClickLucky"},
+                              Case{&HubNavigation::openThrowingEggPanel, cmd::kEggInfo, "GoldenEgg"}}) {
+            prepareReply(c.info, reply);
+            open(c.opener);
+            EXPECT_FALSE(isLoading());
+            tap(c.button);
+            finishSmash();
+            EXPECT_EQ(boxText(), "") << c.button << reply;
+        }
+    }
+    EXPECT_EQ(balance(), kCrystalsAtStart);
+}
+
+TEST_P(TourFestival, TheCatGrantsFiveWishes) {
+    open(&HubNavigation::openPlutusCat);
+    for (int wish = 1; wish <= 5; ++wish) {
+        const int expected = balance() - std::stoi(textOf("payGold"));
+        tapTwice(named("onClickLucky"));
+        settleDown();
+        EXPECT_EQ(balance(), expected + std::stoi(counter()));
+        EXPECT_EQ(textOf("curGold"), std::to_string(balance()));
+        if (wish == 3)
+            shot("fortune-cat");
+    }
+    tap("onClickLucky");
+    waitForBox("PlutusCatMaxLevel");
+    EXPECT_EQ(requests(cmd::kFortuneCatPlay).size(), 5U);
+}
+
+TEST_F(Festival, TheCatsCounterEndsOnTheAmountWon) {
+    open(&HubNavigation::openPlutusCat);
+    const std::pair<int, const char*> wins[] = {{7, "00007"}, {0, "00000"}, {12345, "12345"}, {2147483647, "83647"}};
+    for (const auto& [won, digits] : wins) {
+        prepareReply(cmd::kFortuneCatPlay,
+                     fmt::format(R"({{"result": true, "data": {{"neddGold": 20, "getGold": {}}}}})", won));
+        tap("onClickLucky");
+        settleDown();
+        EXPECT_EQ(counter(), digits);
+    }
+    prepareReply(cmd::kFortuneCatPlay, R"({"result": true, "message": "server_fault"})");
+    tap("onClickLucky");
+    waitForBox("server_fault");
+    dismiss();
+    EXPECT_EQ(counter(), "00000");
+    setCrystals(19);
+    tap("onClickLucky");
+    waitForBox("shuijing");
+}
+
+TEST_P(TourFestival, AnEggTakesAHammerOrCrystals) {
+    open(&HubNavigation::openThrowingEggPanel);
+    shot("eggs");
+    eng::pictures().dropUnused();
+    EXPECT_EQ(textOf("ThrowingEggsW_4"), "X 3");
+    tapTwice(named("PratiaEgg"));
+    wait(0.4);
+    shot("eggs-hit");
+    finishSmash();
+    EXPECT_THAT(boxText(), HasSubstr("+"));
+    dismiss();
+    EXPECT_EQ(textOf("ThrowingEggsW_4"), "X 2");
+    EXPECT_EQ(balance(), kCrystalsAtStart);
+
+    tap("GoldenEgg");
+    EXPECT_THAT(boxText(), HasSubstr("100 crystals"));
+    confirm();
+    wait(0.9);
+    shot("eggs-open");
+    finishSmash();
+    EXPECT_EQ(balance(), kCrystalsAtStart - 100 + (sees("Crystals +150") ? 150 : 0));
+    dismiss();
+    setCrystals(99);
+    tap("GoldenEgg");
+    waitForBox("shuijing");
+}
+
+TEST_F(Festival, APurchaseBelongsToOneSmash) {
+    open(&HubNavigation::openThrowingEggPanel);
+    tap("PratiaEgg");
+    tap("GoldenEgg");
+    confirm();
+    finishSmash();
+    const std::vector<JsonView> smashes = requests(cmd::kSmashEgg);
+    ASSERT_EQ(smashes.size(), 2U);
+    for (const JsonView& smash : smashes)
+        EXPECT_EQ(smash["isBuy"].asBool(), smash["eggType"].asInt() == 1);
+}
+
+} // namespace
