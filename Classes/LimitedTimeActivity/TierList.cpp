@@ -11,10 +11,7 @@ void TierListLayer::bind(eng::Binder& layout) {
     layout.member("uiNode", footer_);
     layout.member("ThrowingEggsW_1", title_);
     layout.member("ThrowingEggsW_3", period_);
-    layout.members("item%d", slots_);
-    layout.member("label_lq", condition_);
-    layout.member("lingjiang_lingqu", claim_);
-    layout.member("jiangli_01_label1", claimCaption_);
+    claimRow_.bind(layout, {"label_lq", "item%d", "lingjiang_lingqu", "jiangli_01_label1"}, this, &TierListLayer::onClaimPressed);
     layout.member("claimedMark", claimedMark_);
 }
 
@@ -23,6 +20,11 @@ void TierListLayer::start(const char* descriptionKey, int infoCommand) {
     shiftDown({shelf_, footer_});
     showList(descriptionKey, {.spacers = 0});
     sendAndWait(infoCommand);
+}
+
+void TierListLayer::onClaimPressed(eng::Button* button) {
+    playClick();
+    requestReward(button->tag());
 }
 
 void TierListLayer::rec_info(const Reply& reply) {
@@ -37,15 +39,7 @@ void TierListLayer::rec_info(const Reply& reply) {
 
 void TierListLayer::fillTier(Row& row, int index, const std::string& condition, const RewardList& rewards,
                              TierState state) {
-    row.background("ccbResources/out_ui/lingjiang_diban.png");
-    addRewardIcons(row, slots_, rewards);
-    row.label(condition_, condition);
-    eng::Button* claim = row.button(claim_, [this, index] {
-        playClick();
-        requestReward(index);
-    });
-    claim->setEnabled(state == TierState::Claimable);
-    row.label(claimCaption_, getConfigOfchinese("reward_rec"));
+    claimRow_.fill(row, {.title = condition, .rewards = rewards, .earned = state == TierState::Claimable, .key = index});
     if (state == TierState::Claimed)
         row.copy(claimedMark_);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "lingqujiangli/ClaimRow.h"
 #include "widgets/ListScreen.h"
-#include "widgets/Rewards.h"
 
 class Reply;
 
@@ -24,10 +24,10 @@ protected:
     void showClaimed();
 
 private:
+    void onClaimPressed(eng::Button* button);
     void rec_info(const Reply& reply);
 
     eng::Ref<eng::Node> shelf_, footer_, claimedMark_;
-    eng::Ref<eng::Label> title_, period_, condition_, claimCaption_;
-    eng::Ref<eng::Button> claim_;
-    std::array<eng::Ref<eng::Node>, 3> slots_;
+    eng::Ref<eng::Label> title_, period_;
+    ClaimRow claimRow_;
 };

@@ -16,7 +16,7 @@ protected:
             digits += textOf("number" + std::to_string(digit));
         return digits;
     }
-    void closeDetails() { tap("DETAILSBACK"); }
+    void closeDetails() { tap("fanhui"); }
     void finishSmash() {
         wait(1.2);
         settle();
@@ -40,7 +40,7 @@ TEST_P(TourFestival, EveryBannerLeadsToItsEvent) {
     ASSERT_EQ(gameData().openEventIds.size(), std::ssize(screens));
     for (int row = 0; row < std::ssize(screens); ++row) {
         const int id = gameData().openEventIds[row].asInt();
-        if (id == 7 || id == 13 || id == 14) continue; // LATER
+        if (id == 13 || id == 14) continue; // LATER
         tap(inRow(row, "bulletin_title1"));
         settleDown();
         EXPECT_TRUE(hub().isOpen(screens.at(id))) << id;
