@@ -60,8 +60,13 @@ TEST_P(TourShops, ABoughtTicketOpensItsChapter) {
     buy(6, "goumai_01");
     EXPECT_EQ(lastRequest(cmd::kBuyTicket)["index"].asInt(), 7);
     EXPECT_EQ(balance(), kCrystalsAtStart - 40);
-    EXPECT_EQ(gameData().openMode, OpenMode::EventStages);
-    EXPECT_EQ(requests(cmd::kOpenEventChapters).size(), 1U);
+    settleDown();
+    ASSERT_TRUE(hub().isOpen(HubScreen::EventChapters));
+    shown<ListView>()->scrollToRow(4);
+    shot("shop-ticket-chapter");
+    tapText(getLanguageDec(gameData().getConfigOftb_zhangjie(307)->name));
+    settleDown();
+    EXPECT_TRUE(hub().isOpen(HubScreen::EventStages));
 
     enter("text_shop_ruchangquan");
     EXPECT_EQ(rowText(6, "label_cd"), "2 h to go");
