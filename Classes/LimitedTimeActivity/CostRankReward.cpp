@@ -55,6 +55,7 @@ void CostRankRewardLayer::fillRow(Row& row, int index) {
     TierState state = TierState::OutOfReach;
     if (claimsOpen_ && tier.minRank <= playerRank_ && playerRank_ <= tier.maxRank)
         state = claimed_ ? TierState::Claimed : TierState::Claimable;
-    fillTier(row, index, getConfigOfchinese("CostRankReward_rank1") + ranks + getConfigOfchinese("CostRankReward_rank2"),
+    fillTier(row, index,
+             getConfigOfchinese("CostRankReward_rank1") + ranks + getConfigOfchinese("CostRankReward_rank2"),
              tier.rewards, state);
 }

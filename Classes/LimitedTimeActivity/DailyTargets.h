@@ -53,7 +53,8 @@ private:
 
 struct EveryDayPayLayer : DailyTargetsLayer {
     static constexpr ScreenLayout kLayout{"ccb/out_ccb/everyDayPay.ccbi", "everyDayPay"};
-    EveryDayPayLayer() : DailyTargetsLayer({cmd::kDailyPayInfo, cmd::kClaimDailyPay, "dayPay", "everyDayPay_receive"}) {}
+    EveryDayPayLayer()
+        : DailyTargetsLayer({cmd::kDailyPayInfo, cmd::kClaimDailyPay, "dayPay", "everyDayPay_receive"}) {}
 };
 using EveryDayPayLoader = eng::LoaderOf<EveryDayPayLayer>;
 using EveryDayPay = ScreenHost<EveryDayPayLayer>;
@@ -61,7 +62,8 @@ using EveryDayPay = ScreenHost<EveryDayPayLayer>;
 struct EveryDayRechargeLayer : DailyTargetsLayer {
     static constexpr ScreenLayout kLayout{"ccb/out_ccb/everyDayRecharge.ccbi", "everyDayRecharge"};
     EveryDayRechargeLayer()
-        : DailyTargetsLayer({cmd::kDailyRechargeInfo, cmd::kClaimDailyRecharge, "dayRecharge", "everyDayRecharge_receive"}) {}
+        : DailyTargetsLayer(
+              {cmd::kDailyRechargeInfo, cmd::kClaimDailyRecharge, "dayRecharge", "everyDayRecharge_receive"}) {}
 };
 using EveryDayRechargeLoader = eng::LoaderOf<EveryDayRechargeLayer>;
 using EveryDayRecharge = ScreenHost<EveryDayRechargeLayer>;

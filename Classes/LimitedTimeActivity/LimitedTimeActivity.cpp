@@ -27,7 +27,8 @@ int LimitedTimeActivityLayer::rowCount() {
 void LimitedTimeActivityLayer::fillRow(Row& row, int index) {
     const int id = gameData().openEventIds[index].asInt();
     row.node()->setTag(id);
-    if (const std::string banner = formatText("ccbResources/activity/activity_%d.png", id); eng::pictures().find(banner))
+    if (const std::string banner = formatText("ccbResources/activity/activity_%d.png", id);
+        eng::pictures().find(banner))
         row.background(banner);
 }
 

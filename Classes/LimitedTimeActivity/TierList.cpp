@@ -11,7 +11,8 @@ void TierListLayer::bind(eng::Binder& layout) {
     layout.member("uiNode", footer_);
     layout.member("ThrowingEggsW_1", title_);
     layout.member("ThrowingEggsW_3", period_);
-    claimRow_.bind(layout, {"label_lq", "item%d", "lingjiang_lingqu", "jiangli_01_label1"}, this, &TierListLayer::onClaimPressed);
+    claimRow_.bind(layout, {"label_lq", "item%d", "lingjiang_lingqu", "jiangli_01_label1"}, this,
+                   &TierListLayer::onClaimPressed);
     layout.member("claimedMark", claimedMark_);
 }
 
@@ -39,7 +40,8 @@ void TierListLayer::rec_info(const Reply& reply) {
 
 void TierListLayer::fillTier(Row& row, int index, const std::string& condition, const RewardList& rewards,
                              TierState state) {
-    claimRow_.fill(row, {.title = condition, .rewards = rewards, .earned = state == TierState::Claimable, .key = index});
+    claimRow_.fill(row,
+                   {.title = condition, .rewards = rewards, .earned = state == TierState::Claimable, .key = index});
     if (state == TierState::Claimed)
         row.copy(claimedMark_);
 }

@@ -87,11 +87,15 @@ void SocketManager::LogoutSocketMsgCall(const eng::Object* target) {
 }
 
 void SocketManager::SetRegisterSocketMsgEx() {
-    std::optional<GameFrame> frame = client_->popReceivedMessage();
-    if (!frame || !listeners_.contains(frame->command))
+    if (std::optional<GameFrame> frame = client_->popReceivedMessage())
+        dispatch(std::move(*frame));
+}
+
+void SocketManager::dispatch(GameFrame frame) {
+    if (!listeners_.contains(frame.command))
         return;
 
-    const auto message = eng::makeRef<Message>(std::move(*frame));
+    const auto message = eng::makeRef<Message>(std::move(frame));
     const auto listeners = listeners_[message->GetCommandID()];
     for (const auto& listener : listeners) {
         const eng::Ref<eng::Object> target = listener->target.lock();

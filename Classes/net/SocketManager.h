@@ -45,6 +45,8 @@ public:
     }
     /// Removes every handler of the target.
     void LogoutSocketMsgCall(const eng::Object* target);
+    /// Hands a frame to the handlers of its command at once.
+    void dispatch(GameFrame frame);
 
 private:
     struct Listener {

@@ -15,7 +15,8 @@ struct Period {
 Period festivalPeriod(const World& world);
 /// An event's row of the table limited_events. The request is refused when the event is not open.
 JsonView eventRow(const Tables& tables, EventId::Id id);
-/// A successful reply whose "data" has these members, the period, and the row's "title" and "msg" unless they are given.
+/// A successful reply whose "data" has these members, the period, and the row's "title" and "msg" unless they are
+/// given.
 Json::Value eventReply(const World& world, const JsonView& row,
                        std::initializer_list<std::pair<const char*, Json::Value>> members);
 /// One of an array's objects, each as likely as its "weight" says.

@@ -45,8 +45,8 @@ Json::Value summonInfo(Player& me, const JsonView&) {
     const Ranking ranking = rankPlayers(me.world, summonScoreOf);
     Json::Value best = jsonArray();
     for (int place = 0; place < std::min<int>(std::ssize(ranking), kRanksShown); ++place) {
-        best.append(
-            jsonObject({{"rank", place + 1}, {"nickname", ranking[place].player->name}, {"number", ranking[place].score}}));
+        best.append(jsonObject(
+            {{"rank", place + 1}, {"nickname", ranking[place].player->name}, {"number", ranking[place].score}}));
     }
     return eventReply(me.world, event,
                       {{"gapTime", event["gapTime"].asInt()},
@@ -142,7 +142,8 @@ const Feature kFeature([](Registry& on) {
     on.command(cmd::kFortuneCatPlay, playCat);
     on.command(cmd::kEggInfo, eggInfo);
     on.command(cmd::kSmashEgg, smashEgg);
-    on.event<event::VeteranCreated>([](Player& me, auto) { weeklySection<SummonScore>(me).points = 9 * kPointsPerDraw; });
+    on.event<event::VeteranCreated>(
+        [](Player& me, auto) { weeklySection<SummonScore>(me).points = 9 * kPointsPerDraw; });
 });
 
 } // namespace

@@ -107,7 +107,8 @@ Json::Value dailyInfo(Player& me, const JsonView&) {
                                    {"canReward", claimed.contains(index++)},
                                    {"data", triplesOf(Reward::fromJson(tier))}}));
     }
-    return ok({{kEvent == EventId::DailySpending ? "dayPay" : "dayRecharge", amountToday(me, kEvent)}, {"data", targets}});
+    return ok(
+        {{kEvent == EventId::DailySpending ? "dayPay" : "dayRecharge", amountToday(me, kEvent)}, {"data", targets}});
 }
 
 template <EventId::Id kEvent>

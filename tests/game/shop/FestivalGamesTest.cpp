@@ -40,7 +40,6 @@ TEST_P(TourFestival, EveryBannerLeadsToItsEvent) {
     ASSERT_EQ(gameData().openEventIds.size(), std::ssize(screens));
     for (int row = 0; row < std::ssize(screens); ++row) {
         const int id = gameData().openEventIds[row].asInt();
-        if (id == 13 || id == 14) continue; // LATER
         tap(inRow(row, "bulletin_title1"));
         settleDown();
         EXPECT_TRUE(hub().isOpen(screens.at(id))) << id;

@@ -47,7 +47,8 @@ TEST_P(TourFestivalRewards, EachRechargeTierPaysOnce) {
 TEST_P(TourFestivalRewards, TheSpendingRankPaysOnceAtTheWeekend) {
     const auto goToDay = [this](int daysAfterMonday) {
         int days = 0;
-        editPlayer([&](server::Player& me) { days = me.world.firstDayOfWeek() + 7 + daysAfterMonday - me.world.today(); });
+        editPlayer(
+            [&](server::Player& me) { days = me.world.firstDayOfWeek() + 7 + daysAfterMonday - me.world.today(); });
         clock.advance(days * server::kSecondsPerDay);
         editPlayer([](server::Player& me) { me.spendCrystals(2300); });
         open(&HubNavigation::openCostRankingRewardPanel);
@@ -83,8 +84,9 @@ TEST_P(TourFestivalRewards, OnlyAGrantedClaimMarksADailyTarget) {
         int claimCommand, coins;
         const char* name;
     };
-    for (const Case& c : {Case{&HubNavigation::openEveryDayPay, cmd::kClaimDailyPay, 2000, "daily-spending"},
-                          Case{&HubNavigation::openEveryDayRecharge, cmd::kClaimDailyRecharge, 3000, "daily-recharge"}}) {
+    for (const Case& c :
+         {Case{&HubNavigation::openEveryDayPay, cmd::kClaimDailyPay, 2000, "daily-spending"},
+          Case{&HubNavigation::openEveryDayRecharge, cmd::kClaimDailyRecharge, 3000, "daily-recharge"}}) {
         const int coins = gameData().coin;
         open(c.opener);
         prepareReply(c.claimCommand, kRefusal);
