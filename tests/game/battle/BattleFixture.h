@@ -8,6 +8,7 @@
 #include "battle/team/Ball.h"
 #include "battle/team/Roster.h"
 #include "battle/team/Slingshot.h"
+#include "guide/GuideMgr.h"
 #include "tests/support/BattleBot.h"
 
 namespace test {
@@ -42,6 +43,16 @@ public:
         player().setHpCeiling(1000);
         player().setHp(1000);
         pacify();
+    }
+
+    /// Enters the stage with the tutorial done up to that step.
+    void resumeTutorial(int lastStep, int stage, const std::vector<int>& team = {1, 31, 25, 13}) {
+        playAtHome();
+        bot.setTeam(team);
+        bot.enter(stage);
+        for (int step = lastStep + 1; step <= 8000; ++step)
+            if (stepDone(step))
+                GuideMgr::GetInstance()->setGuideIdState(step, 0, false);
     }
 
     Fire& fire() { return bot.battle(); }
@@ -81,6 +92,12 @@ public:
     State passTurn() {
         bot.shoot({1, 0});
         return bot.waitForPlayer();
+    }
+
+    /// Plays on to the next wave's first turn, or to the victory.
+    State clearWave() {
+        pacify(0);
+        return passTurn();
     }
 
     /// A shot that ends at its first hit on a monster.

@@ -23,8 +23,7 @@ protected:
 
     /// Plays until the last wave is cleared and the victory's animation starts.
     void reachTheWin() {
-        pacify(0);
-        passTurn();
+        clearWave();
         pacify(0);
         bot.shoot({1, 0});
         stepUntil([this] { return fire().waves().isWon(); });

@@ -15,17 +15,7 @@ constexpr eng::Vec2 kUp{0, 1};
 
 class BattleLesson : public test::Battle {
 protected:
-    /// Enters the stage with the tutorial done up to that step.
-    void resumeAt(int lastStep, int stage, const std::vector<int>& team = {1, 31, 25, 13}) {
-        windowPixels = {720, 1280};
-        playAtHome();
-        bot.setTeam(team);
-        bot.enter(stage);
-        for (int step = lastStep + 1; step <= 8000; ++step)
-            if (stepDone(step))
-                GuideMgr::GetInstance()->setGuideIdState(step, 0, false);
-        forgetRequests();
-    }
+    BattleLesson() { windowPixels = {720, 1280}; }
 
     static std::vector<int> doneAmong(int first, int last) {
         std::vector<int> done;
@@ -34,15 +24,10 @@ protected:
                 done.push_back(step);
         return done;
     }
-
-    void clearWave() {
-        pacify(0);
-        passTurn();
-    }
 };
 
 TEST_F(BattleLesson, AMissedBankShotIsTakenBack) {
-    resumeAt(4004, 10102);
+    resumeTutorial(4004, 10102);
     bot.waitForPlayer();
     EXPECT_THAT(doneAmong(4005, 4013), ElementsAre(4005, 4006));
     bot.shoot(kUp);
@@ -56,7 +41,7 @@ TEST_F(BattleLesson, AMissedBankShotIsTakenBack) {
 TEST_F(BattleLesson, BreakingACrateLeadsToTheThirdPetsSkill) {
     for (const std::vector<int>& team : {std::vector{1, 31, 25, 13}, {1, 31, 25}, {1, 31}}) {
         SCOPED_TRACE(team.size());
-        resumeAt(4004, 10102, team);
+        resumeTutorial(4004, 10102, team);
         bot.waitForPlayer();
         clearWave();
         EXPECT_THAT(doneAmong(4005, 4013), ElementsAre(4005, 4006, 4007, 4008));
@@ -74,7 +59,7 @@ TEST_F(BattleLesson, BreakingACrateLeadsToTheThirdPetsSkill) {
 }
 
 TEST_F(BattleLesson, TheWeakPointMustBeHit) {
-    resumeAt(5008, 10103);
+    resumeTutorial(5008, 10103);
     bot.waitForPlayer();
     EXPECT_THAT(doneAmong(5009, 5013), ElementsAre(5009, 5010));
     clearWave();
@@ -93,7 +78,7 @@ TEST_F(BattleLesson, TheWeakPointMustBeHit) {
 }
 
 TEST_F(BattleLesson, TheTrapLessonLaysASnare) {
-    resumeAt(6002, 10104);
+    resumeTutorial(6002, 10104);
     bot.waitForPlayer();
     ASSERT_EQ(tagged(tag::kProp).size(), 1U);
     EXPECT_EQ(propRow(*tagged(tag::kProp)[0])->id, 7);
@@ -107,7 +92,7 @@ TEST_F(BattleLesson, ALostLessonIsPlayedAgain) {
         {4004, 10102, 4001, false}, {5008, 10103, 5001, false}, {6002, 10104, 6000, false}, {7004, 10105, 7006, true}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.stage);
-        resumeAt(each.lastStep, each.stage);
+        resumeTutorial(each.lastStep, each.stage);
         for (int step = each.lastStep / 1000 * 1000; step <= each.lastStep; ++step)
             GuideMgr::GetInstance()->setGuideIdState(step, 1, false);
         bot.waitForPlayer();

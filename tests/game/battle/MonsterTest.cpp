@@ -137,8 +137,7 @@ TEST_F(BattleMonsters, OnlyTheFirstCarrierOfTheDropShowsIt) {
                  R"({"result": true, "data": {"0": {"monst": 1010101, "petid": 200, "stuffid": 3, "money": 70}}})");
     bot.enter(10101);
     bot.waitForPlayer();
-    pacify(0);
-    passTurn();
+    clearWave();
     const bool rare = gameData().getConfigOftb_pet_template(200)->star > 4;
     EXPECT_EQ(textOf("label_coin"), "70");
     EXPECT_EQ(textOf("label_drop1"), "1");

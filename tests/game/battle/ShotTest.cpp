@@ -110,8 +110,7 @@ TEST_F(BattleShot, AFullGaugeGivesOneSuperShot) {
 
 TEST_F(BattleShot, AWeakPointDoublesTheHitAndKillingTheBossSlowsTime) {
     start(10103);
-    pacify(0);
-    passTurn();
+    clearWave();
     pacify();
     Petinfo& pet = *attackingPet();
     pet.setAttack(100);

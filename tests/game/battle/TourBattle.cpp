@@ -101,4 +101,58 @@ TEST_P(TourBattle, TheFirstLessons) {
     shot("battle-super-lesson");
 }
 
+TEST_P(TourBattle, TheSkillLesson) {
+    resumeTutorial(4007, 10102);
+    bot.waitForPlayer();
+    bot.shoot({1, 0});
+    waitFor<GuideDialog>();
+    tapAt({320, 480});
+    wait(0.5);
+    shot("battle-lesson-pet");
+    tapAt(fire().toWindow({320, 107}));
+    wait(0.7);
+    shot("battle-lesson-skill");
+}
+
+TEST_P(TourBattle, TheAttributeLessons) {
+    resumeTutorial(5008, 10103);
+    waitFor<MaskLayer>();
+    for (const char* name : {"battle-lesson-chart", "battle-lesson-attribute"}) {
+        wait(1.8);
+        shot(name);
+        tapAt(fire().toWindow({320, 480}));
+    }
+    pacify(0);
+    bot.shoot({1, 0});
+    waitFor<GuidePicture>();
+    tapAt({320, 480});
+    wait(1);
+    shot("battle-lesson-weak-point");
+}
+
+TEST_P(TourBattle, ClonesOnLavaAndTheEnds) {
+    start(10303);
+    release(2601);
+    wait(1.2);
+    bot.shoot({0.3, 1});
+    wait(0.3);
+    shot("battle-clones");
+    bot.waitForPlayer();
+    pacify();
+    fire().gauges().changePlayerHp(0);
+    bot.shoot({1, 0});
+    stepUntil([this] { return heard("failute"); });
+    wait(1);
+    shot("battle-lost");
+    tap("onReviveClick");
+    bot.waitForPlayer();
+    while (player().getBattleIndex() < player().waveCount())
+        clearWave();
+    pacify(0);
+    bot.shoot({1, 0});
+    stepUntil([this] { return fire().waves().isWon(); });
+    wait(1.3);
+    shot("battle-won");
+}
+
 } // namespace
