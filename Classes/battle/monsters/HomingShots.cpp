@@ -25,9 +25,12 @@ void lob(eng::Node& layer, eng::Vec2 from, eng::Vec2 to, float seconds, const en
     shot->setVisible(false);
     auto* streak = layer.addAt(eng::MotionStreak::create(1, 16, 16, eng::kWhite, "particle/streak/quad_dot.png"), from,
                                z::kSkills);
-    shot->schedule("trail", 0, [&layer, shot, streak] {
+    const eng::Ref<eng::Particles> trail =
+        playGlow(layer, "particle/streak/Particle.plist", "particle/streak/Particle.png", from, z::kSkills);
+    shot->schedule("trail", 0, [shot, streak, trail] {
         streak->setPosition(shot->position());
-        playGlow(layer, "particle/streak/Particle.plist", "particle/streak/Particle.png", shot->position(), z::kSkills);
+        trail->setPosition(shot->position());
+        trail->restart();
     });
 
     const eng::Vec2 first = highPoint();
