@@ -104,9 +104,9 @@ void chatDataManager::setMsgIsInsert(int messageId, bool inserted) {
 
 const chatMsgData* chatDataManager::_insertChatMsgToVec(chatMsgData message) {
     const int id = message.id;
-    const auto [place, isNew] = messages_.try_emplace(id, std::move(message));
-    const chatMsgData* stored = &place->second;
-    if (isNew)
-        conversations_[stored->accountId].push_back(stored);
+    if (const chatMsgData* known = getChatInfo(id))
+        return known;
+    const chatMsgData* stored = &(messages_[id] = std::move(message));
+    conversations_[stored->accountId].push_back(stored);
     return stored;
 }

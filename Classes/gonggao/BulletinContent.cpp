@@ -4,7 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "gonggao/BulletinPicture.h"
 #include "iosAndandroid.h"
-#include "maoxian/LevelMapMgr.h"
+#include "maoxian/MapParts.h"
 #include "widgets/Row.h"
 #include "zhujiemian/zhujiemian.h"
 
@@ -26,18 +26,13 @@ constexpr int kServerBulletinId = 0;
 constexpr float kServerFontSize = 32;
 constexpr int kBulletinLink = 2;
 
-void openStageMap(OpenMode mode) {
-    gameData().openMode = mode;
-    levelMap().send_aliveFB(true);
-}
-
 void follow(const bulletinContents& bulletin) {
     switch (bulletin.type) {
     case ToSummon: return hub().openZhaoHuan();
     case ToMonthCard: return hub().openVIPMonth();
     case ToCrystalShop: return hub().openShuijinshop();
-    case ToAdventure: return openStageMap(OpenMode::AdventureStages);
-    case ToEventStages: return openStageMap(OpenMode::EventStages);
+    case ToAdventure: return openMap(OpenMode::AdventureStages);
+    case ToEventStages: return openMap(OpenMode::EventStages);
     case ToActivities: return hub().openActivity();
     case ToVipPackages: return hub().openVIPPackage();
     case WebLink:

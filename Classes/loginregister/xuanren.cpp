@@ -4,10 +4,10 @@
 #include "LoginFlow.h"
 #include "PlayerMgr.h"
 #include "engine/core/Random.h"
-#include "engine/ui/TextInput.h"
 #include "guide/GuideMgr.h"
 #include "net/Requests.h"
 #include "widgets/CustomPopTest.h"
+#include "widgets/Inputs.h"
 
 namespace {
 
@@ -83,11 +83,10 @@ void xuanrenLayer::onLoaded() {
 }
 
 void xuanrenLayer::addNameBox() {
-    name_ = addChild(placeLike(eng::TextInput::createBox(nameTemplate_->size(), {}), nameTemplate_), kNameBoxZ);
+    name_ = addInputBox(nameTemplate_);
+    name_->setZ(kNameBoxZ);
     name_->setName("nameBox");
     name_->setFont({"Helvetica", nameTemplate_->fontSize()});
-    name_->setTextColor(nameTemplate_->color());
-    name_->setAlign(nameTemplate_->style().align);
     name_->setMaxLength(kLongestName);
     name_->setText(gameData().getConfigOfRandName());
 }
@@ -176,10 +175,13 @@ void xuanrenLayer::onReconnected(const Reply& reply) {
 }
 
 void xuanrenLayer::receiveRoleInfo(const Reply& reply) {
-    if (!reply.parsed())
-        return;
-    awaitingReply_ = false;
     unschedule(&xuanrenLayer::watchConnection);
+    if (!reply.parsed()) {
+        // As good as lost: the box's retry finds out how it went.
+        gameData().ShowSocketErrorMessage();
+        return;
+    }
+    awaitingReply_ = false;
     if (!reply.ok()) {
         confirm_->setEnabled(true);
         showRefusal(reply);

@@ -3,7 +3,7 @@
 #include "engine/actions/Scheduler.h"
 
 eng::Ref<KXPerformSelector> KXPerformSelector::PerformSelector(eng::Callback function, float interval, bool repeat) {
-    const auto timer = eng::makeRef<KXPerformSelector>();
+    auto timer = eng::makeRef<KXPerformSelector>();
     timer->function_ = std::move(function);
     constexpr auto kTick = &KXPerformSelector::PSCallFun;
     eng::scheduler().start(timer, kTick, {interval, repeat}, eng::weakCall(timer.get(), kTick));

@@ -1,8 +1,7 @@
 #include "zhujiemian/HubNavigation.h"
 
 #include "CData.h"
-#include "engine/core/Log.h"
-#include "maoxian/LevelMapMgr.h"
+#include "maoxian/MapParts.h"
 #include "widgets/CustomPopTest.h"
 #include "widgets/heroItemData.h"
 #include "zhujiemian/ScreenTable.h"
@@ -10,10 +9,6 @@
 
 bool HubNavigation::open(HubScreen kind, int argument) {
     const ScreenRule& rule = ruleOf(kind);
-    if (const auto* lacking = rule.make.target<absent>()) {
-        eng::log("There is no screen {}", lacking->name);
-        return false;
-    }
     if (rule.has(ScreenRule::kGuarded) && isOpen(kind))
         return false;
 
@@ -78,9 +73,8 @@ void HubNavigation::openHuodongPianzhang() {
 }
 
 void HubNavigation::openActivityPanel() {
-    gameData().openMode = OpenMode::EventStages;
     setGameBG(false);
-    levelMap().send_aliveFB(true);
+    openMap(OpenMode::EventStages);
 }
 
 void HubNavigation::openbuzhen(int caller) {

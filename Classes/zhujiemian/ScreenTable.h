@@ -24,10 +24,4 @@ struct ScreenRule {
     [[nodiscard]] bool has(Flag flag) const { return (flags & flag) != 0; }
 };
 
-/// The maker of a screen that the library lacks. Its opener leaves the open screens as they are.
-struct absent {
-    const char* name;
-    eng::Node* operator()(int /*argument*/) const { return nullptr; }
-};
-
 const ScreenRule& ruleOf(HubScreen kind);

@@ -1,7 +1,7 @@
 #include "zhujiemian/Shortcuts.h"
 
 #include "CData.h"
-#include "maoxian/LevelMapMgr.h"
+#include "maoxian/MapParts.h"
 #include "zhujiemian/zhujiemian.h"
 
 void returnHome() {
@@ -14,6 +14,5 @@ void enterStageMap(OpenMode mode) {
     if (!hub().checkBagRoom())
         return;
     hub().setGameBG(false);
-    gameData().openMode = mode;
-    levelMap().send_aliveFB(true);
+    openMap(mode);
 }

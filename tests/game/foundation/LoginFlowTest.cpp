@@ -181,6 +181,10 @@ TEST_F(Login, ANewcomerReachesTheFirstBattleWhereverTheConnectionIsCut) {
     retry();
     EXPECT_EQ(requests(cmd::kCreateCharacter).size(), 1U);
 
+    prepareReply(cmd::kCreateCharacter, "not JSON");
+    tap("chuangjian_queding");
+    retry();
+
     swallow(cmd::kBattleStart);
     tap("chuangjian_queding");
     stepUntil([this] { return !requests(cmd::kBattleStart).empty(); }, "the request for the first battle");
