@@ -65,7 +65,6 @@ void Slingshot::touchMoved(const eng::Touch& touch) {
         fire_.lessons().removeFingerDemo();
         fire_.hud().setRoundFinish();
         fire_.ballLook().createEnergy();
-        arrow_->setZ(z::kBelowBall); // anew, so as to lie above the aura
     }
 }
 
