@@ -27,6 +27,7 @@ const std::pair<HubScreen, const char*> kScreens[] = {
     {HubScreen::TeamEditor, "the team editor"},
     {HubScreen::SlotPicker, "the slot picker with 1,000 pets"},
     {HubScreen::PetActions, "a chosen pet's card"},
+    {HubScreen::Competition, "the contest page"},
 };
 
 /// Puts a table in front of the pack's.

@@ -11,12 +11,6 @@ namespace {
 
 constexpr int kTeamLessonOver = 3006;
 
-/// Empty when the table lacks the pet's trait.
-std::string traitPicture(const heroItemData& pet) {
-    const tb_specialSkill_config* trait = gameData().getConfigOfTb_specialSkill(pet.specialSkill.id);
-    return trait ? formatText("ccbResources/out_ui/%s.png", trait->icon) : std::string();
-}
-
 } // namespace
 
 void newBuZhenLayer::bind(eng::Binder& layout) {
@@ -157,7 +151,7 @@ void newBuZhenLayer::showAttInfo() {
     int hp = 0;
     for (int slot = 1; slot <= kTeamSize; ++slot) {
         const PetRef pet = team.get(slot);
-        const std::string trait = pet ? traitPicture(*pet) : std::string();
+        const std::string trait = pet ? traitIcon(*pet) : std::string();
         places_[slot - 1].trait->setVisible(!trait.empty());
         places_[slot - 1].trait->setPicture(trait);
         hp += pet ? pet->hp : 0;

@@ -117,10 +117,10 @@ void newXiangQingLayer::showSkills(const heroItemData& pet) {
 void newXiangQingLayer::showTrait(const heroItemData& pet) {
     traitName_->setText(pet.specialSkill.name);
     traitText_->setText(pet.specialSkill.description);
-    const tb_specialSkill_config* trait = gameData().getConfigOfTb_specialSkill(pet.specialSkill.id);
-    traitButton_->setVisible(trait != nullptr);
-    if (trait)
-        traitButton_->setPictures(formatText("ccbResources/out_ui/%s.png", trait->icon));
+    const std::string icon = traitIcon(pet);
+    traitButton_->setVisible(!icon.empty());
+    if (!icon.empty())
+        traitButton_->setPictures(icon);
 }
 
 void newXiangQingLayer::showKind(const heroItemData& pet) {

@@ -24,7 +24,7 @@ void GameLevelsInfoLayer::bind(eng::Binder& layout) {
 void GameLevelsInfoLayer::onLoaded() {
     shiftDown({scenery_});
     name_->setText(levelMap().getNameZhanYi());
-    summary_.show();
+    summary_.gameLevelsInfo();
     setRewardRecState();
     listen(cmd::kClaimStarReward, this, &GameLevelsInfoLayer::RecRewardResult);
 }
@@ -69,7 +69,7 @@ void GameLevelsInfoLayer::showGuide() {
                                    .rect = {at.x - claim_->width() / 2, at.y + 40, claim_->width(), claim_->height()},
                                    .finger = GuidePointer::NoFinger,
                                    .tip = GuideTip{{345, at.y + 670}, {400, 200}, MaskLayer::Long, {40, 6}, -15}},
-                                  eng::weakCall(this, &GameLevelsInfoLayer::onReceiveAwardsClick));
+                                  eng::weakCall(this, &GameLevelsInfoLayer::guideToReceiveReward));
     mask->showFingerAni(true, {at.x, at.y + 100});
     mask->showArrowTipAni({320, at.y + 360}, MaskLayer::PetInfo);
 }

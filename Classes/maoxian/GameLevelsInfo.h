@@ -19,6 +19,7 @@ private:
     void RecRewardResult(const Reply& reply);
     void setRewardRecState();
     void showGuide();
+    void guideToReceiveReward() { onReceiveAwardsClick(); }
 
     StageSummary summary_;
     eng::Ref<eng::Node> scenery_;

@@ -58,21 +58,23 @@ bool MonsterInfoLookLayer::onTouchBegan(const eng::Touch& touch) {
 }
 
 void MonsterInfoLookLayer::setMonsterID(int id) {
-    const configMonsterItem* monster = gameData().getConfigOfMonster(id);
-    if (!monster)
-        return;
-    picture_->setPicture(CData::getBallName(monster->icon));
-    picture_->setScale(monsterScale(*monster));
-    hp_->setNumber(monster->hp);
-    attack_->setNumber(monster->PhysicalAttack);
-    defence_->setNumber(monster->def);
-    turns_->setNumber(monster->skill_bouts[0]);
+    if (const configMonsterItem* monster = gameData().getConfigOfMonster(id))
+        showMonsterInfo(*monster);
+}
+
+void MonsterInfoLookLayer::showMonsterInfo(const configMonsterItem& monster) {
+    picture_->setPicture(CData::getBallName(monster.icon));
+    picture_->setScale(monsterScale(monster));
+    hp_->setNumber(monster.hp);
+    attack_->setNumber(monster.PhysicalAttack);
+    defence_->setNumber(monster.def);
+    turns_->setNumber(monster.skill_bouts[0]);
     for (std::size_t index = 0; index < skills_.size(); ++index) {
-        const tb_monsterSkill_config* skill = gameData().getConfigOfmonsterSkill(monster->skill_id[index]);
+        const tb_monsterSkill_config* skill = gameData().getConfigOfmonsterSkill(monster.skill_id[index]);
         skills_[index]->setVisible(skill != nullptr);
         if (skill)
             skills_[index]->setText(getLanguageDec(skill->dec));
     }
-    attributes_[0]->setPicture(LevelMapMgr::getAttributesTypeIconName(monster->attrType));
-    attributes_[1]->setPicture(LevelMapMgr::getAttributesTypeIconName(getContraryAttrType(monster->attrType)));
+    attributes_[0]->setPicture(LevelMapMgr::getAttributesTypeIconName(monster.attrType));
+    attributes_[1]->setPicture(LevelMapMgr::getAttributesTypeIconName(getContraryAttrType(monster.attrType)));
 }

@@ -2,6 +2,8 @@
 
 #include "widgets/Screen.h"
 
+struct configMonsterItem;
+
 /// A panel above the current screen that describes one monster. A touch beside it closes it, and goes on to the screen.
 class MonsterInfoLookLayer : public eng::Layer {
 public:
@@ -15,6 +17,7 @@ public:
     void setMonsterID(int id);
 
 private:
+    void showMonsterInfo(const configMonsterItem& monster);
     void onReturnClock() { closeScreen(this); }
 
     eng::Ref<eng::Node> panel_;

@@ -26,6 +26,12 @@ bool isAttribute(int attribute) {
     return attribute >= 1 && attribute <= Attribute::kCount;
 }
 
+/// Adds the monsters of a wave, if the table has it.
+void getMonsterID(std::set<int>& ids, int waveId) {
+    if (const tb_mconfig_ItemData* wave = gameData().getConfigOftb_mconfig(std::to_string(waveId)))
+        ids.insert(wave->monsterid.begin(), wave->monsterid.end());
+}
+
 } // namespace
 
 int LevelMapMgr::getBureauByZhanYi(int chapter, int stage) {
@@ -38,10 +44,8 @@ std::vector<int> LevelMapMgr::getFBMainMonstIDList(int chapter, int stage) {
     if (!row)
         return {};
     std::set<int> ids;
-    for (const int waveId : row->mconfig) {
-        if (const tb_mconfig_ItemData* wave = gameData().getConfigOftb_mconfig(std::to_string(waveId)))
-            ids.insert(wave->monsterid.begin(), wave->monsterid.end());
-    }
+    for (const int waveId : row->mconfig)
+        getMonsterID(ids, waveId);
     ids.erase(0);
     return {ids.rbegin(), ids.rend()};
 }

@@ -19,6 +19,10 @@ int getBossId(const tb_zhanyi_ItemData& stage) {
     return 0;
 }
 
+void addStarNode(Row& row, const eng::Node* model) {
+    row.sprite(model, "ccbResources/out_ui/star_star2.png");
+}
+
 std::string captioned(const char* key, int number) {
     return formatText("%s%d", getConfigOfchinese(key), number);
 }
@@ -68,7 +72,7 @@ void StageList::fillRow(Row& row, int index) {
 
 void StageList::showGateStar(Row& row, int count) const {
     for (int star = 0; star < count; ++star)
-        row.sprite(stars_[star], "ccbResources/out_ui/star_star2.png");
+        addStarNode(row, stars_[star]);
 }
 
 void StageList::showInfoButton(Row& row, int stage) const {

@@ -41,7 +41,7 @@ void StageSummary::bind(eng::Binder& layout, eng::Node* owner) {
     layout.button("monsterClick", owner, [](eng::Button* button) { onMonsterClick(button); });
 }
 
-void StageSummary::show() const {
+void StageSummary::gameLevelsInfo() const {
     const tb_zhanyi_ItemData* stage = selectedStage();
     if (!stage)
         return;

@@ -11,7 +11,7 @@ class StageSummary {
 public:
     void bind(eng::Binder& layout, eng::Node* owner);
     /// Once for a summary. A stage that the tables lack leaves it empty.
-    void show() const;
+    void gameLevelsInfo() const;
 
 private:
     void showStarInfo(const tb_zhanyi_ItemData& stage) const;

@@ -3,6 +3,7 @@
 #include "CData.h"
 #include "maoxian/LevelMapMgr.h"
 #include "rules/Kinds.h"
+#include "rules/StageRules.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ StarFlags StarSource::stars(int stage) const {
 }
 
 int StarSource::starCount(int stage) const {
-    return static_cast<int>(std::ranges::count(stars(stage), 1));
+    return ::starCount(stars(stage));
 }
 
 bool StarSource::canClaim(int stage) const {

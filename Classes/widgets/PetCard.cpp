@@ -54,6 +54,17 @@ void showLeaderSkill(eng::Label* name, eng::Label* text, const heroItemData& pet
     text->setText(leads ? getLanguageDec(pet.captainSkill.description) : getConfigOfchinese("lSkillDecEmpty"));
 }
 
+std::string leaderSkillLine(const heroItemData& pet) {
+    if (pet.captainSkill.id <= 0 || pet.captainSkill.name.empty())
+        return getConfigOfchinese("lSkillDecEmpty");
+    return formatText("【%s】%s", getLanguageDec(pet.captainSkill.name), getLanguageDec(pet.captainSkill.description));
+}
+
+std::string traitIcon(const heroItemData& pet) {
+    const tb_specialSkill_config* trait = gameData().getConfigOfTb_specialSkill(pet.specialSkill.id);
+    return trait ? formatText("ccbResources/out_ui/%s.png", trait->icon) : std::string();
+}
+
 std::string levelText(int level, int highest) {
     return level < highest ? std::to_string(level) : getConfigOfchinese("text_levelMax");
 }

@@ -42,6 +42,10 @@ std::string raceText(const heroItemData& pet);
 /// Shows the turns that the pet's active skill takes to charge; the label keeps its text when the table lacks them.
 void showCooldown(eng::Label* label, const heroItemData& pet);
 void showLeaderSkill(eng::Label* name, eng::Label* text, const heroItemData& pet);
+/// The same in one line, or the text that says the pet has none.
+std::string leaderSkillLine(const heroItemData& pet);
+/// The picture of the pet's trait; empty when the table lacks it.
+std::string traitIcon(const heroItemData& pet);
 /// Adds the pet's icon in the placeholder's place.
 void addPetIcon(const eng::Node* placeholder, heroItemData* pet);
 /// Adds a star for each that the pet can reach, standing on the placeholder and centred on it.

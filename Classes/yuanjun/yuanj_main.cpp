@@ -8,7 +8,7 @@
 #include "maoxian/LevelMapMgr.h"
 #include "maoxian/MapParts.h"
 #include "net/Requests.h"
-#include "yuanjun/Guest.h"
+#include "widgets/PetCard.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace {

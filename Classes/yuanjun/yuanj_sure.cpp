@@ -5,7 +5,7 @@
 #include "guide/GuidePointer.h"
 #include "guide/Milestones.h"
 #include "maoxian/LevelMapMgr.h"
-#include "yuanjun/Guest.h"
+#include "widgets/PetCard.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace {
@@ -40,7 +40,7 @@ void yuanj_sureLayer::onLoaded() {
     shiftDown({buttonBlock_}, 1.0F / 2);
     shiftDown({teamBlock_, markerBlock_, stageBlock_}, 1.0F / 3);
     strip_.build([this](Row& page) { fillPage(page); });
-    summary_.show();
+    summary_.gameLevelsInfo();
     takeTouches(priority::kScreen);
 }
 
