@@ -14,7 +14,7 @@ struct TaskKind {
         Evolutions = 4,
         Summons = 5, ///< pets drawn
         PetsSold = 6,
-        Reinforcements = 7, ///< hired
+        Reinforcements = 7, ///< taken into battle
         StaminaPurchases = 8,
         // These are measured rather than counted, and occur only among the target tasks.
         PlayerLevel = 9,

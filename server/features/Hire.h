@@ -20,6 +20,8 @@ constexpr int hirePoints(bool isFriend) {
 }
 
 /// Hires the owner's leader in place of whoever was hired before.
-void hireReinforcement(Player& me, const Player& owner);
+inline void hireReinforcement(Player& me, const Player& owner) {
+    me.section<Hire>() = {.ownerId = owner.id, .pet = owner.leader()};
+}
 
 } // namespace server

@@ -2,6 +2,7 @@
 
 #include "rules/Tasks.h"
 
+#include "server/features/Hire.h"
 #include "server/game/Feature.h"
 
 namespace server {
@@ -95,6 +96,12 @@ Json::Value claimTask(Player& me, const Family& family, int id) {
     return ok({{"taskID", id}});
 }
 
+/// A hire costs nothing and can be made over and over, so it counts only when it sets out.
+void countReinforcement(Player& me, const event::BattleStarted&) {
+    if (me.section<Hire>().ownerId != 0)
+        advance(me, TaskKind::Reinforcements);
+}
+
 void countFriends(Player& me, const event::FriendAdded& added) {
     int& most = progressOf(me, kTargets).counts[TaskKind::Friends];
     most = std::max(most, added.friendCount);
@@ -127,7 +134,7 @@ const Feature kFeature([](Registry& on) {
     on.event<event::PetsDrawn>(
         [](Player& me, auto drawn) { advance(me, TaskKind::Summons, static_cast<int>(drawn.petIds.size())); });
     on.event<event::PetsSold>([](Player& me, auto sold) { advance(me, TaskKind::PetsSold, sold.count); });
-    on.event<event::ReinforcementHired>([](Player& me, auto) { advance(me, TaskKind::Reinforcements); });
+    on.event<event::BattleStarted>(countReinforcement);
     on.event<event::StaminaBought>([](Player& me, auto) { advance(me, TaskKind::StaminaPurchases); });
     on.event<event::LevelReached>(
         [](Player& me, auto reached) { pushCount(me, kTargets, TaskKind::PlayerLevel, reached.level); });

@@ -77,10 +77,6 @@ struct BattleWon {
     int bestCombo = 0, totalCombo = 0, weakPointHits = 0, skillsUsed = 0;
 };
 struct BattleShared {};
-struct ReinforcementHired {
-    int ownerId = 0;
-    bool isFriend = false;
-};
 struct PetsDrawn {
     int drawType = 0; ///< 1 for friendship points, 2 for crystals
     std::vector<int> petIds;

@@ -1,3 +1,4 @@
+#include "rules/Tasks.h"
 #include "server/features/Hire.h"
 #include "tests/server/ServerTest.h"
 
@@ -32,6 +33,17 @@ TEST_F(Reinforcements, AHireIsRememberedAndTellsFriendsFromStrangers) {
     }
     for (const int nobody : {0, client.characterId})
         EXPECT_EQ(client.refusal(cmd::kHireReinforcement, hiring(nobody)), "server_notForHire");
+}
+
+TEST_F(Reinforcements, OnlyAHireThatSetsOutAdvancesItsTask) {
+    auto& client = veteran();
+    const int owner = client.call(cmd::kReinforcements)["friend"][0]["friendId"].asInt();
+    for (int again = 0; again < 3; ++again)
+        client.call(cmd::kHireReinforcement, hiring(owner));
+    client.call(cmd::kBattleStart, jsonObject({{"type", 1}, {"zhengjie", 101}, {"zhanyi", 10102}}));
+    const JsonView progress = client.pushed(cmd::kDailyTaskProgress);
+    EXPECT_EQ(progress["taskType"].asInt(), TaskKind::Reinforcements);
+    EXPECT_EQ(progress["tagCount"].asInt(), 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "CData.h"
 #include "maoxian/LevelMapMgr.h"
+#include "widgets/PetCard.h"
 
 namespace battle {
 namespace {
@@ -17,11 +18,6 @@ constexpr eng::Size kTouchSize{120, 200};
 constexpr float kStarRise = 60;
 
 } // namespace
-
-std::string traitIcon(int traitId) {
-    const tb_specialSkill_config* trait = gameData().getConfigOfTb_specialSkill(traitId);
-    return trait ? fmt::sprintf("ccbResources/out_ui/%s.png", trait->icon) : std::string();
-}
 
 void PetBar::bind(eng::Binder& layout) {
     layout.members("battle_icon%d", icons_);
@@ -56,7 +52,7 @@ void PetBar::setBattleUiData(int pet) {
     eng::Sprite& icon = *icons_[slotOf(pet)];
     icon.setPicture(CData::getBiconName(record.icon));
     icon.setVisible(true);
-    fire_.addAt(eng::Sprite::create(traitIcon(record.specialSkill.id)), {slotX(pet) - 40, 33}, z::kPanels)
+    fire_.addAt(eng::Sprite::create(traitIcon(record)), {slotX(pet) - 40, 33}, z::kPanels)
         ->setTag(tag::kTraitIcon + pet);
     fire_
         .addAt(eng::Sprite::create(LevelMapMgr::getAttributesTypeIconName(record.attribute)), {slotX(pet), 181},

@@ -50,7 +50,4 @@ private:
     eng::Ref<eng::Node> marker_;
 };
 
-/// The picture of a trait; empty for an unknown one.
-std::string traitIcon(int traitId);
-
 } // namespace battle

@@ -8,6 +8,7 @@
 
 #include "CData.h"
 #include "maoxian/LevelMapMgr.h"
+#include "widgets/PetCard.h"
 
 namespace battle {
 namespace {
@@ -53,7 +54,7 @@ void PetPanels::showPetTipTick() {
         return;
     const heroItemData& pet = *fire_.team().pet(*selected_);
     status_.icon->setPicture(gameData().getPetIcomName(pet.tempid));
-    status_.trait->setPicture(traitIcon(pet.specialSkill.id));
+    status_.trait->setPicture(traitIcon(pet));
     status_.name->setText(pet.name);
     status_.attribute->setText(LevelMapMgr::getAttributesTypeName(pet.attribute));
     status_.attack->setNumber(fire_.team().stats(*selected_).attack);

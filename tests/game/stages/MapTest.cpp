@@ -1,3 +1,4 @@
+#include "guide/MaskLayer.h"
 #include "maoxian/MonsterInfoLook.h"
 #include "tests/game/stages/OnTheMap.h"
 #include "widgets/CustomPopTest.h"
@@ -150,6 +151,17 @@ TEST_F(Maps, OnlyAGrantedClaimChangesAnything) {
     go("menuitemReturn");
     EXPECT_FALSE(sparkles(kClaimableStage));
     EXPECT_TRUE(sparkles(10202));
+}
+
+TEST_F(Maps, TheClaimLessonWaitsForAStageWithSomethingToClaim) {
+    openAdventure();
+    rewindTutorial(20006);
+    go(row(102));
+    go(row(10201)->find("xiangqing"));
+    EXPECT_FALSE(shown<MaskLayer>());
+    go("menuitemReturn");
+    go(row(kClaimableStage)->find("xiangqing"));
+    EXPECT_TRUE(shown<MaskLayer>());
 }
 
 TEST_F(Maps, ATicketStageShowsItsStarsWithoutAVisitToTheAdventure) {

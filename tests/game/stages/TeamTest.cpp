@@ -106,6 +106,17 @@ TEST_F(Teams, AHoldShowsAPetsDetailsAndChoosesNothing) {
     EXPECT_TRUE(hub().isOpen(HubScreen::SlotPicker)) << "an empty place has no details";
 }
 
+TEST_F(Teams, AFingerThatWandersAfterAHoldTurnsNoPageBehindTheDetails) {
+    const eng::Vec2 start = middleOf(place(4)), end = start - eng::Vec2(200, 0);
+    eng::touches().press(start);
+    wait(0.7);
+    eng::touches().move(end);
+    eng::touches().release(end);
+    step();
+    EXPECT_TRUE(hub().isOpen(HubScreen::PetDetails));
+    EXPECT_EQ(gameData().getTeamIndex(), 1);
+}
+
 TEST_F(Teams, TheCardMarksItsPetAsSeenAndLeadsBackToThePicker) {
     hub().getPetInfo(first[2])->isNewInBag = true;
     go(place(2));
