@@ -93,7 +93,7 @@ void CGmChatLayer::addInput() {
     input_->setPosition(inputPlace_->position() + kInputShift);
     input_->setFont({"Arial", kInputFontSize});
     input_->setTextColor(inputPlace_->color());
-    input_->setPlaceholder("请输入消息，最多64个字");
+    input_->setPlaceholder(getLanguageDec("请输入消息，最多64个字"));
     input_->setPlaceholderColor(eng::kBlack);
     input_->setMaxLength(kLongestInput);
 }

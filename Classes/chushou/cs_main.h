@@ -18,6 +18,7 @@ public:
 private:
     void fillCell(Row& cell, int index) override;
     void onCellTapped(int index) override;
+    void onGapTapped() override { playClick(); }
     bool onCellHeld(int index) override { return showDetails(petAt(index)); }
     void ItemSort() override;
 

@@ -1,8 +1,10 @@
 #include "guild/GuildMembers.h"
 
+#include "TextLookup.h"
+
 namespace {
 
-const char* placeText(int place) {
+const char* placeTitle(int place) {
     switch (place) {
     case GuildPlace::Leader: return "会长";
     case GuildPlace::Deputy: return "副会长";
@@ -27,7 +29,7 @@ void GuildMembersLayer::onLoaded() {
 
 void GuildMembersLayer::fillRow(Row& row, int index) {
     fillHeading(row, index, petIconOf(index));
-    row.label(place_, placeText(entry(index)["place"].asInt()));
+    row.label(place_, getLanguageDec(placeTitle(entry(index)["place"].asInt())));
     row.copy(donationCaption_);
     row.label(donation_, entry(index)["donateValue"].asInt());
 }

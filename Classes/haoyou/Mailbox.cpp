@@ -79,8 +79,12 @@ void Mailbox::rec_501(const Reply& reply) {
     for (const JsonView& entry : reply.data()) {
         const auto mail = std::make_shared<mailObj>(mailObj::fromListEntry(entry));
         folderOf(*mail)[mail->id] = mail;
+        // The reply to a claim may have been lost with the connection.
+        if (readCache_.contains(mail->id))
+            readCache_.at(mail->id)->isReceive = mail->isReceive;
     }
     systemList_.refresh();
+    systemReader_.refresh();
     friendList_.refresh();
     hub().shejiao_cishu();
 }

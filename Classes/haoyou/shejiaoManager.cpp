@@ -38,8 +38,10 @@ int shejiaoManager::waitingCount() const {
 }
 
 void shejiaoManager::send_10021() {
-    if (!std::exchange(friendListRequested_, true))
-        sendAndWait(cmd::kFriendList);
+    if (std::exchange(friendListRequested_, true))
+        return;
+    awaitsFriendList_ = true;
+    sendAndWait(cmd::kFriendList);
 }
 
 void shejiaoManager::send_10022(int playerId) {
@@ -59,7 +61,9 @@ void shejiaoManager::send_10026(int playerId) {
 }
 
 void shejiaoManager::rec_10021(const Reply& reply) {
-    CData::closeLoading();
+    // The server also sends the list unasked, and then the overlay is that of some other request.
+    if (std::exchange(awaitsFriendList_, false))
+        CData::closeLoading();
     if (reply.ok()) {
         friends_.clear();
         requests_.clear();

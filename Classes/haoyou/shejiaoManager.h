@@ -48,4 +48,5 @@ private:
     FriendRef selected_;
     int sortIndex_ = FriendOrder::Attribute;
     bool friendListRequested_ = false;
+    bool awaitsFriendList_ = false;
 };

@@ -17,6 +17,7 @@ protected:
 private:
     void fillCell(Row& cell, int index) override;
     void onCellTapped(int index) override;
+    void onGapTapped() override { playClick(); }
     void fanhui();
     [[nodiscard]] heroItemData* starter() const;
     void guideToSelectMainPet();

@@ -15,6 +15,7 @@ private:
     void onEnterFinished() override { showGuide(); }
     void fillCell(Row& cell, int index) override;
     void onCellTapped(int index) override;
+    void onGapTapped() override { playClick(); }
     void ItemSort() override;
 
     /// Whether the pet could ever be fed to the base.

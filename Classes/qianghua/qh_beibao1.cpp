@@ -16,6 +16,11 @@ bool qh_beibao1Layer::isEligible(const heroItemData& pet) const {
     return pet.race != kSnackRace;
 }
 
+void qh_beibao1Layer::ItemSort() {
+    playClick();
+    PetGridScreen::ItemSort();
+}
+
 void qh_beibao1Layer::showGuide() {
     if (stepDue(9003, 9002))
         pointAtStarter(9003, {90, 6});

@@ -13,6 +13,7 @@ public:
 private:
     void onEnterFinished() override { showGuide(); }
     [[nodiscard]] bool isEligible(const heroItemData& pet) const override;
+    void ItemSort() override;
     void showGuide();
 };
 using qh_beibao1Loader = eng::LoaderOf<qh_beibao1Layer>;

@@ -36,6 +36,8 @@ std::optional<int> GridScreen::cellUnder(int row, eng::Vec2 point) {
 void GridScreen::onRowTapped(int index, eng::Vec2 point) {
     if (const std::optional<int> cell = cellUnder(index, point))
         onCellTapped(*cell);
+    else
+        onGapTapped();
 }
 
 bool GridScreen::onRowHeld(int index, eng::Vec2 point) {

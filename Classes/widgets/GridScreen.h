@@ -21,8 +21,10 @@ protected:
     virtual int cellCount() = 0;
     /// The cell is built as a row is, with the first sample for its template.
     virtual void fillCell(Row& cell, int index) = 0;
-    /// Plays no sound. The gaps between the columns take no taps.
+    /// Plays no sound.
     virtual void onCellTapped(int /*index*/) {}
+    /// A tap on a row has met no cell: it fell between two columns, or after the last cell.
+    virtual void onGapTapped() {}
     /// True uses the press up, so that no tap follows.
     virtual bool onCellHeld(int /*index*/) { return false; }
 

@@ -34,6 +34,13 @@ void BasicListScreen<Base>::addList(const ListOptions& options) {
     list_ = parent->addChild(ListView::create(this, templates_, options));
     if (frame_.hasTitle() && parent == this)
         list_->cutOffAbove(kTitleBarFoot);
+    list_->table()->setOnScrolled(eng::weakCall(this, &BasicListScreen::tellScrollFollower));
+}
+
+template <class Base>
+void BasicListScreen<Base>::tellScrollFollower() {
+    if (auto* follower = dynamic_cast<ScrollFollower*>(this->childByTag(ScrollFollower::kTag)))
+        follower->onListScrolled(list_->table()->offset().y);
 }
 
 template class BasicListScreen<eng::Layer>;

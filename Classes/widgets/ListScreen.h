@@ -4,6 +4,16 @@
 #include "widgets/ListView.h"
 #include "widgets/ScreenFrame.h"
 
+/// A child of a list screen that bears `kTag`, such as a scroll bar, is told of the list's every move.
+class ScrollFollower {
+public:
+    static constexpr int kTag = 1000;
+
+    virtual ~ScrollFollower() = default;
+    /// The y of eng::ScrollView::offset().
+    virtual void onListScrolled(float offset) = 0;
+};
+
 /// The base of a layer that shows one list. A subclass calls bindList() from bind() and showList() from onLoaded(),
 /// and is the list's source. Rows that a reply brings are shown with `list()->reload()`.
 template <class Base>
@@ -26,6 +36,8 @@ protected:
     [[nodiscard]] const ScreenFrame& frame() const { return frame_; }
 
 private:
+    void tellScrollFollower();
+
     ListTemplates templates_;
     ScreenFrame frame_;
     eng::Ref<ListView> list_;

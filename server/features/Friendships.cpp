@@ -38,6 +38,13 @@ bool hasRoom(Player& player) {
     return player.seeded || std::ssize(circleOf(player).friends) < player.friendLimit();
 }
 
+/// The key of the text that tells whose list is full; null when both have room.
+const char* lackOfRoom(Player& me, Player& other) {
+    if (!hasRoom(me))
+        return "server_friendsFull";
+    return hasRoom(other) ? nullptr : "server_theirFriendsFull";
+}
+
 Json::Value friendList(Player& me, const JsonView& = {}) {
     Json::Value list = jsonArray();
     const auto append = [&](const auto& ids, int friendType) {
@@ -79,10 +86,8 @@ const char* ask(Player& me, Player* other) {
         return "server_friendIsYou";
     if (areFriends(me, other->id))
         return "server_friendAlready";
-    if (!hasRoom(me))
-        return "server_friendsFull";
-    if (!hasRoom(*other))
-        return "server_theirFriendsFull";
+    if (const char* obstacle = lackOfRoom(me, *other))
+        return obstacle;
     if (other->seeded || isAskedBy(me, *other)) {
         befriend(me, *other);
         return "server_friendAdded";
@@ -106,8 +111,11 @@ Json::Value answerRequest(Player& me, const JsonView& request) {
     const int answer = request["type"].asInt();
     require(isAskedBy(me, other) && (answer == kAccept || answer == kRefuse));
     if (answer == kAccept) {
-        require(hasRoom(me), "server_friendsFull");
-        require(hasRoom(other), "server_theirFriendsFull");
+        if (const char* obstacle = lackOfRoom(me, other)) {
+            // The client shows no message of this command's replies, but that of any add-friend reply.
+            me.pushAfterReply(cmd::kAddFriend, ok({{"messge", obstacle}}));
+            return failure(obstacle);
+        }
         befriend(me, other);
     }
     std::erase(circleOf(me).requests, other.id);
@@ -160,6 +168,7 @@ const Feature kFeature([](Registry& on) {
     on.command(cmd::kAddFriend, addFriend);
     on.command(cmd::kAnswerFriendRequest, answerRequest);
     on.command(cmd::kDeleteFriend, deleteFriend);
+    on.event<event::Reconnected>([](Player& me, auto) { pushList(me); });
     on.event<event::VeteranCreated>(giveVeteranCompany);
     on.event<event::GuideStepReached>([](Player& me, const event::GuideStepReached& reached) {
         if (reached.step == kLastTutorialStep)

@@ -69,7 +69,8 @@ void deliver(Player& to, const Mail& mail) {
     to.push(cmd::kMailList, ok({{"data", jsonArray({listEntryJson(id, mail)})}}));
 }
 
-Json::Value listMails(Player& me, const JsonView&) {
+/// Pushes all pages but the last, which it returns.
+Json::Value listMails(Player& me, const JsonView& = {}) {
     Json::Value page = jsonArray();
     for (const auto& [id, mail] : mailsOf(me)) {
         if (page.size() == kMailsPerMessage)
@@ -150,6 +151,7 @@ const Feature kFeature([](Registry& on) {
     on.command(cmd::kReadMail, readMail);
     on.command(cmd::kDeleteMail, deleteMails);
     on.command(cmd::kClaimMail, claimAttachments);
+    on.event<event::Reconnected>([](Player& me, auto) { me.push(cmd::kMailList, listMails(me)); });
     on.event<event::VeteranCreated>(fillVeteranMailbox);
 });
 

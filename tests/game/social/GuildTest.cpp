@@ -35,7 +35,7 @@ TEST_F(Guild, AReplyThatNobodyWaitedForAnswersNoLaterRequest) {
 
 TEST_F(Guild, TheListsShowTheirEntriesWhateverTheyHold) {
     open<GuildMembers>(cmd::kGuildMembers, kPlayers);
-    EXPECT_THAT(columnTexts("position"), ElementsAre("会长", "副会长", "普通成员"));
+    EXPECT_THAT(columnTexts("position"), ElementsAre("Leader", "Deputy", "Member"));
     open<GuildMembers>(cmd::kGuildMembers, R"([null, {"icon": 9999, "name": []}])");
     EXPECT_EQ(column("position").size(), 2U);
     open<GuildMembers>(cmd::kGuildMembers, R"({"no": "list"})");
