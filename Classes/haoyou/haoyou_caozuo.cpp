@@ -22,6 +22,8 @@ void haoyou_caozuoLayer::bind(eng::Binder& layout) {
 }
 
 void haoyou_caozuoLayer::onLoaded() {
+    if (isTouchEnabled())
+        takeTouches(priority::kScreen);
     shiftDown({panel_, dimming_}, 0.5F);
     friend_ = shejiaoManager::getShejiaoData()->getSelectFriendData();
     if (!friend_)

@@ -16,7 +16,7 @@ void GrowthGrid::bindGrowthGrid(eng::Binder& layout, const char* first, const ch
 }
 
 void GrowthGrid::fillCell(Row& cell, int index) {
-    drawPetCell(cell, sampleCell(), petAt(index), !isEligible(*petAt(index)));
+    drawPetCell(cell, sampleCell(), petAt(index), {.hazy = !isEligible(*petAt(index))});
 }
 
 void GrowthGrid::onCellTapped(int index) {
@@ -54,10 +54,10 @@ void GrowthGrid::guideToSelectMainPet() {
     openOperationPanel(starter());
 }
 
-void drawPetCell(Row& cell, const eng::Node* sample, heroItemData* pet, bool hazy, bool ticked) {
+void drawPetCell(Row& cell, const eng::Node* sample, heroItemData* pet, PetCellLook look) {
     heroItem* icon = cell.icon(sample);
-    icon->setData(pet, {.hazy = hazy || ticked, .lock = true, .inUse = true, .level = true, .sortValue = true});
-    if (!ticked)
+    icon->setData(pet, {.hazy = look.hazy || look.ticked, .lock = look.showsLock, .inUse = true, .level = true, .sortValue = true});
+    if (!look.ticked)
         return;
     auto* tick = icon->addChild(eng::Sprite::create("ccbResources/out_ui/dagou.png"), 1, kTickTag);
     tick->setAnchor({1, 1});

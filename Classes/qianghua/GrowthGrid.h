@@ -24,5 +24,11 @@ private:
     static void openOperationPanel(heroItemData* pet);
 };
 
-/// Puts a pet into a grid's cell with all its marks, and with a tick if it is chosen.
-void drawPetCell(Row& cell, const eng::Node* sample, heroItemData* pet, bool hazy, bool ticked = false);
+struct PetCellLook {
+    bool hazy = false;
+    /// A ticked pet is hazy too.
+    bool ticked = false;
+    bool showsLock = true;
+};
+/// Puts a pet into a grid's cell with its marks.
+void drawPetCell(Row& cell, const eng::Node* sample, heroItemData* pet, PetCellLook look);

@@ -26,6 +26,7 @@ void StatPanel::bind(eng::Binder& layout) {
     numbers_.bind(layout);
     layout.member("exp", experience_);
     layout.member("nextexp", missing_);
+    layout.member("nextLevelLine", nextLevelLine_);
     layout.member("qianghuajingyan", bar_);
     layout.member("micon", iconPlace_);
     layout.member("skillicon", skillIcon_);
@@ -36,6 +37,7 @@ void StatPanel::show(heroItemData* pet) const {
     numbers_.show(*pet);
     experience_->setNumber(pet->level < pet->maxLevel ? pet->exp : 0);
     missing_->setNumber(std::max(0, pet->levelExp - pet->exp));
+    nextLevelLine_->setVisible(pet->level < pet->maxLevel);
     bar_->setScaleX(experienceShare(*pet));
     skillIcon_->setEnabled(pet->activeSkill.id != 0);
     leaderSkillIcon_->setEnabled(pet->captainSkill.id != 0);

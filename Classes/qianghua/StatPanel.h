@@ -28,7 +28,7 @@ public:
 private:
     PetNumbers numbers_;
     eng::Ref<eng::Label> experience_, missing_;
-    eng::Ref<eng::Node> bar_, iconPlace_;
+    eng::Ref<eng::Node> bar_, iconPlace_, nextLevelLine_;
     eng::Ref<eng::Button> skillIcon_, leaderSkillIcon_;
 };
 

@@ -41,7 +41,7 @@ bool jh_zhuanshengLayer::isHazy(const heroItemData& pet) const {
 
 void jh_zhuanshengLayer::fillCell(Row& cell, int index) {
     heroItemData* pet = petAt(index);
-    drawPetCell(cell, sampleCell(), pet, !isHazy(*pet), isChosen(*pet));
+    drawPetCell(cell, sampleCell(), pet, {.hazy = !isHazy(*pet), .ticked = isChosen(*pet)});
 }
 
 void jh_zhuanshengLayer::onCellTapped(int index) {

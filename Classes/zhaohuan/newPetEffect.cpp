@@ -61,7 +61,18 @@ void newPetEffectLayer::onLoaded() {
         rarity_->setText(getConfigOfchinese(rarity));
 }
 
+void newPetEffectLayer::announce(eng::Callback done) {
+    done_ = std::move(done);
+    play("effect", [this] { finish(); });
+}
+
+void newPetEffectLayer::finish() {
+    if (const eng::Callback done = std::exchange(done_, {}))
+        done();
+}
+
 bool newPetEffectLayer::onTouchBegan(const eng::Touch& /*touch*/) {
     removeFromParent();
+    finish();
     return true;
 }

@@ -8,10 +8,14 @@ public:
 
     void bind(eng::Binder& layout) override;
     void onLoaded() override;
+    void announce(eng::Callback done);
     /// Only a layout that turns touches on can be tapped away.
     bool onTouchBegan(const eng::Touch& touch) override;
 
 private:
+    void finish();
+
+    eng::Callback done_;
     eng::Ref<eng::Sprite> figure_, ball_;
     eng::Ref<eng::Label> name_, rarity_;
     eng::Ref<eng::Node> rarityPlate_, backdrop_, veil_, backdropVeil_;
@@ -22,8 +26,9 @@ using newPetEffectLoader = eng::LoaderOf<newPetEffectLayer>;
 /// and removes it.
 class newPetEffect : public ScreenHost<newPetEffectLayer, newPetEffect> {
 public:
-    /// Plays the timeline "effect", in which the ball bursts after 1.5 s. The sound is the caller's.
-    void announce(eng::Callback done) { layer()->play("effect", std::move(done)); }
+    /// Plays the timeline "effect", in which the ball bursts after 1.5 s. The sound is the caller's. `done` runs
+    /// once: at the end, or when the reveal is tapped away.
+    void announce(eng::Callback done) { layer()->announce(std::move(done)); }
 };
 
 /// The picture of the ball that a pet of that many stars comes out of.

@@ -208,6 +208,10 @@ TEST_F(Enhancement, TheResultEndsWhateverTheRecordsSay) {
     showResultOf(before);
     EXPECT_EQ(onScreen("lv"), "5");
 
+    EXPECT_TRUE(named("nextexp"));
+    showResultOf(hub().getPetInfo(givePet(kFox, before->maxLevel)));
+    EXPECT_FALSE(named("nextexp")) << "there is no next level";
+
     before->chaid = 1;
     showResultOf(before);
     tap("fanhui");

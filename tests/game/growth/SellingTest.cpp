@@ -67,6 +67,10 @@ TEST_F(Selling, TenByHandAndAHoldOnlyLooks) {
     EXPECT_TRUE(isGreyed(cellOf(slimes.back())));
     tapPet(slimes.front());
     EXPECT_FALSE(isGreyed(cellOf(slimes.back())));
+    audio.effects.clear();
+    tapAt({147, 736});
+    EXPECT_EQ(audio.effects.size(), 1U) << "a tap between two columns only clicks";
+    EXPECT_EQ(textOf("label_geshu"), "9");
     tap("clear");
     EXPECT_EQ(countPictures("dagou.png"), 0);
 

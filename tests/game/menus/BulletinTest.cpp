@@ -33,6 +33,40 @@ TEST_P(TourBulletins, Reading) {
     EXPECT_FALSE(shown<BulletinContentLayer>());
 }
 
+TEST_P(TourBulletins, TheSummonScreenShowsThePictureThatLedToIt) {
+    playAsVeteran();
+    tapText("Dragons sighted");
+    tap("button_1");
+    settle();
+    wait(1);
+    EXPECT_EQ(countPictures("bulletin/summon.png"), 1);
+    shot("bulletin-summon");
+}
+
+TEST_F(Bulletins, TheButtonLeadsWhereTheTypeSays) {
+    playAtHome();
+    const auto follow = [this](int type) {
+        // The pack need not have a bulletin of every type.
+        auto& first = const_cast<bulletinContents&>(gameData().getCurBulletinContents().front());
+        first.type = type;
+        first.url = "https://example.org/news?a=1&b=%s";
+        hub().openGonggao();
+        tap(row(0));
+        tap("button_1");
+        settle();
+        EXPECT_FALSE(shown<BulletinContentLayer>()) << type;
+    };
+    const std::pair<int, HubScreen> cases[] = {
+        {202, HubScreen::MonthCard},     {203, HubScreen::CrystalShop}, {204, HubScreen::AdventureChapters},
+        {205, HubScreen::EventChapters}, {206, HubScreen::Activities},  {401, HubScreen::Bulletins},
+    };
+    for (const auto& [type, screen] : cases) {
+        follow(type);
+        EXPECT_TRUE(hub().isOpen(screen)) << type;
+    }
+    EXPECT_THAT(openedLinks, testing::ElementsAre("https://example.org/news?a=1&b=%s"));
+}
+
 TEST_F(Bulletins, AnOpenedOneIsNoLongerNewEvenAfterARestart) {
     playAsVeteran();
     ASSERT_TRUE(isNew(2));

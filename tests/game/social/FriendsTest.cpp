@@ -3,6 +3,7 @@
 #include "haoyou/friendSort.h"
 #include "haoyou/haoyou_main.h"
 #include "haoyou/shejiao_tishi.h"
+#include "server/features/Mail.h"
 #include "tests/game/social/SocialTest.h"
 
 namespace {
@@ -82,6 +83,50 @@ TEST_F(Friends, RequestsAreAcceptedOrRefusedAfterAQuestion) {
     press("fanhui");
     press("shejiao_haoyou");
     EXPECT_EQ(textOf("count"), "9");
+}
+
+TEST_F(Friends, AnAcceptanceThatFindsNoRoomSaysSo) {
+    editPlayer([](server::Player& me) { me.extraFriendSlots -= me.friendLimit(); });
+    press("shejiao_qingqiu");
+    pressRow("menu_yes", 0);
+    press("queding");
+    dismissBox("server_friendsFull");
+    EXPECT_EQ(textOf("count"), "3");
+}
+
+TEST_F(Friends, APushedListLeavesAnotherRequestItsOverlay) {
+    swallow(cmd::kSearchPlayer);
+    shejiaoManager::send_10022(1);
+    push(cmd::kFriendList, R"({"result": true, "data": []})");
+    EXPECT_TRUE(isLoading());
+}
+
+TEST_F(Friends, WhatCameWhileTheConnectionWasDownArrivesAfterIt) {
+    const int characterId = gameData().getCharactorId();
+    const int waiting = service().waitingCount();
+    server().closeConnections();
+    settle();
+    other().call(cmd::kAddFriend, jsonObject({{"friendId", characterId}}));
+    editPlayer([](server::Player& me) { server::sendSystemMail(me, "", "Missed you", {}); });
+    ASSERT_EQ(service().waitingCount(), waiting);
+
+    gameData().Reconnect();
+    wait(2);
+    settle();
+    EXPECT_EQ(service().waitingCount(), waiting + 2);
+}
+
+TEST_F(Friends, AChildWithTheFollowersTagHearsOfTheScrolling) {
+    struct Bar : eng::Node, ScrollFollower {
+        void onListScrolled(float y) override { offset = y; }
+        float offset = 0;
+    };
+    press("shejiao_haoyou");
+    auto* screen = shown<haoyou_mainLayer>();
+    const Bar* bar = screen->addChild(eng::create<Bar>(), 0, ScrollFollower::kTag);
+    drag({320, 400}, {320, 500});
+    EXPECT_GT(bar->offset, screen->list()->table()->startOffset().y);
+    EXPECT_EQ(bar->offset, screen->list()->table()->offset().y);
 }
 
 TEST_F(Friends, SortingReordersTheListUnlessTheFingerSlipsOff) {

@@ -141,6 +141,18 @@ TEST_F(Summoning, NothingAnswersDuringARevealAndItEndsWithItsScreen) {
     wait(5);
 }
 
+TEST_F(Summoning, ARevealThatIsTappedAwayLetsTheWalkGoOn) {
+    openSummon();
+    drawThese({41});
+    // As a layout with "touch" has it.
+    waitFor<newPetEffectLayer>()->takeTouches(priority::kPopup);
+    tapAt({320, 480});
+    EXPECT_EQ(shown<newPetEffect>(), nullptr);
+    wait(0.6);
+    tap("fanhui");
+    EXPECT_TRUE(hub().isOpen(HubScreen::Summon));
+}
+
 TEST_F(Summoning, UnreadableTermsAreAskedForAgainAndNoSaleShowsNoCountdown) {
     playAtHome();
     prepareReply(cmd::kDrawInfo, "{");
@@ -182,6 +194,21 @@ TEST_P(TourSummon, ATenDraw) {
     }
     watchResult();
     shot("summon-result");
+}
+
+TEST_P(TourSummon, TheQuestionsAndAPointDraw) {
+    openSummon();
+    editPlayer([](server::Player& player) { player.crystals = 3; });
+    zhaohuanManager::getZhaohuanData()->onPetDraw(DrawType::Super, kTenDraw);
+    wait(0.5);
+    shot("summon-question-crystals");
+    tapText(getConfigOfchinese("btn_no"));
+    tap("zhaohuan_01_pt");
+    wait(0.5);
+    shot("summon-question-points");
+    tapText(getConfigOfchinese("pt_zhaohuan_one"));
+    watchResult();
+    shot("summon-result-points");
 }
 
 TEST_P(TourSummon, TheScreensThatNothingOpens) {
