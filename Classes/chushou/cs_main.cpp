@@ -61,7 +61,8 @@ int cs_mainLayer::totalPrice() const {
 void cs_mainLayer::fillCell(Row& cell, int index) {
     heroItemData* pet = petAt(index);
     drawn_.insert(pet->chaid);
-    drawPetCell(cell, sampleCell(), pet, {.hazy = !canSelect(*pet), .ticked = isSelectItem(*pet), .showsLock = hub().isInTeam(pet->chaid) == 0});
+    drawPetCell(cell, sampleCell(), pet,
+                {.hazy = !canSelect(*pet), .ticked = isSelectItem(*pet), .showsLock = hub().isInTeam(pet->chaid) == 0});
 }
 
 void cs_mainLayer::onCellTapped(int index) {

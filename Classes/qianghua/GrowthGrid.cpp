@@ -56,7 +56,9 @@ void GrowthGrid::guideToSelectMainPet() {
 
 void drawPetCell(Row& cell, const eng::Node* sample, heroItemData* pet, PetCellLook look) {
     heroItem* icon = cell.icon(sample);
-    icon->setData(pet, {.hazy = look.hazy || look.ticked, .lock = look.showsLock, .inUse = true, .level = true, .sortValue = true});
+    icon->setData(
+        pet,
+        {.hazy = look.hazy || look.ticked, .lock = look.showsLock, .inUse = true, .level = true, .sortValue = true});
     if (!look.ticked)
         return;
     auto* tick = icon->addChild(eng::Sprite::create("ccbResources/out_ui/dagou.png"), 1, kTickTag);

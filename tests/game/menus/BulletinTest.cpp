@@ -33,25 +33,15 @@ TEST_P(TourBulletins, Reading) {
     EXPECT_FALSE(shown<BulletinContentLayer>());
 }
 
-TEST_P(TourBulletins, TheSummonScreenShowsThePictureThatLedToIt) {
-    playAsVeteran();
-    tapText("Dragons sighted");
-    tap("button_1");
-    settle();
-    wait(1);
-    EXPECT_EQ(countPictures("bulletin/summon.png"), 1);
-    shot("bulletin-summon");
-}
-
 TEST_F(Bulletins, TheButtonLeadsWhereTheTypeSays) {
     playAtHome();
     const auto follow = [this](int type) {
         // The pack need not have a bulletin of every type.
-        auto& first = const_cast<bulletinContents&>(gameData().getCurBulletinContents().front());
-        first.type = type;
-        first.url = "https://example.org/news?a=1&b=%s";
+        auto& tips = const_cast<bulletinContents&>(gameData().getCurBulletinContents().at(1));
+        tips.type = type;
+        tips.url = "https://example.org/news?a=1&b=%s";
         hub().openGonggao();
-        tap(row(0));
+        tap(row(1));
         tap("button_1");
         settle();
         EXPECT_FALSE(shown<BulletinContentLayer>()) << type;
@@ -65,6 +55,10 @@ TEST_F(Bulletins, TheButtonLeadsWhereTheTypeSays) {
         EXPECT_TRUE(hub().isOpen(screen)) << type;
     }
     EXPECT_THAT(openedLinks, testing::ElementsAre("https://example.org/news?a=1&b=%s"));
+
+    follow(201);
+    EXPECT_TRUE(hub().isOpen(HubScreen::Summon));
+    EXPECT_EQ(countPictures("bulletin/tips.png"), 1) << "the banner is the bulletin's";
 }
 
 TEST_F(Bulletins, AnOpenedOneIsNoLongerNewEvenAfterARestart) {
