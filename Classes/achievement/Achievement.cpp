@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kPopupZ = kAboveListZ + 1;
+constexpr int kBehindButtons = priority::kScreen + 1;
 
 std::vector<AchievementInfo>& achievements() {
     return PlayerMgr::GetInstance()->getAchievementInfoVec();
@@ -50,7 +51,7 @@ void Achievement_Layer::bind(eng::Binder& layout) {
 void Achievement_Layer::onLoaded() {
     listen(cmd::kAchievements, this, &Achievement_Layer::receiveAchievement);
     listen(cmd::kClaimAchievementReward, this, &Achievement_Layer::receiveAcReward);
-    showList("achievement", {.spacers = 2, .trailers = 1});
+    showList("achievement", {.spacers = 2, .trailers = 1, .touchPriority = kBehindButtons});
     list()->cutOffAboveFirstRow();
     header_->setZ(kAboveListZ);
     requestAchievement();

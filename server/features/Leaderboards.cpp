@@ -62,7 +62,7 @@ const Feature kFeature([](Registry& on) {
 
 int stagesCleared(Player& player) {
     return static_cast<int>(std::ranges::count_if(player.stages, [&player](const auto& stage) {
-        return dungeonTypeOf(player.tables, stage.second.chapter) == DungeonType::Adventure;
+        return isOfType(player.tables, stage.second.chapter, DungeonType::Adventure);
     }));
 }
 

@@ -137,6 +137,12 @@ void tellOfNewDay(Player& me, const event::Heartbeat&) {
         me.push(cmd::kSignInState, signInState(me, {}));
 }
 
+/// The answer to a claim may have been lost with the old connection.
+void resendState(Player& me, const event::Reconnected&) {
+    if (me.section<SignIn>().toldDay != 0)
+        me.push(cmd::kSignInState, signInState(me, {}));
+}
+
 const Feature kFeature([](Registry& on) {
     on.command(cmd::kRewardTables, rewardTables);
     on.command(cmd::kSignInState, signInState);
@@ -149,6 +155,7 @@ const Feature kFeature([](Registry& on) {
         return ok({{"data", signInOf(me).claimedVipLevels}});
     });
     on.event<event::Heartbeat>(tellOfNewDay);
+    on.event<event::Reconnected>(resendState);
     on.event<event::LoggedIn>([](Player& me, auto) { signInOf(me); });
 });
 

@@ -9,11 +9,6 @@ namespace {
 
 constexpr int kDaysPerWeek = 7;
 
-bool isOfType(const Tables& tables, int chapter, DungeonType::Id type) {
-    const auto* row = tables.getConfigOftb_zhangjie(chapter);
-    return row && row->type == type;
-}
-
 JsonView eventOn(const Tables& tables, int chapter) {
     for (const JsonView& row : tables.tableRows("chapter_events")) {
         if (row["chapter"].asInt() == chapter)
@@ -81,6 +76,11 @@ const Feature kFeature([](Registry& on) {
 });
 
 } // namespace
+
+bool isOfType(const Tables& tables, int chapter, DungeonType::Id type) {
+    const auto* row = tables.getConfigOftb_zhangjie(chapter);
+    return row && row->type == type;
+}
 
 int dungeonTypeOf(const Tables& tables, int chapter) {
     return required(tables.getConfigOftb_zhangjie(chapter)).type;

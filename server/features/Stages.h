@@ -8,6 +8,9 @@ namespace server {
 /// Ticket number n opens chapter kTicketChapterBase + n.
 inline constexpr int kTicketChapterBase = 300;
 
+/// False for a chapter that the table lacks, as one of a saved character's may be.
+bool isOfType(const Tables& tables, int chapter, DungeonType::Id type);
+
 /// The DungeonType of a chapter; the request is refused when there is no such chapter.
 int dungeonTypeOf(const Tables& tables, int chapter);
 

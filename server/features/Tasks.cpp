@@ -77,6 +77,14 @@ void renewDailyTasks(Player& me, const event::Heartbeat&) {
         me.push(cmd::kDailyTasks, listDailyTasks(me, {}));
 }
 
+/// Progress, or the answer to a claim, may have been lost with the old connection.
+void resendTasks(Player& me, const event::Reconnected&) {
+    if (me.section<Tasks>().toldDay == 0)
+        return;
+    me.push(cmd::kDailyTasks, listDailyTasks(me, {}));
+    me.push(cmd::kTargetTasks, listTasks(me, kTargets));
+}
+
 Reward rewardOf(const TaskRow& task) {
     Reward reward{.stamina = task.power, .coins = task.gold, .crystals = task.dia, .points = task.friendPoints};
     if (task.pet != 0)
@@ -139,6 +147,7 @@ const Feature kFeature([](Registry& on) {
     on.event<event::LevelReached>(
         [](Player& me, auto reached) { pushCount(me, kTargets, TaskKind::PlayerLevel, reached.level); });
     on.event<event::Heartbeat>(renewDailyTasks);
+    on.event<event::Reconnected>(resendTasks);
     on.event<event::FriendAdded>(countFriends);
     on.event<event::PetGained>(countCollection);
 });

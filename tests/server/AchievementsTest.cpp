@@ -70,6 +70,13 @@ TEST_F(Achievements, EveryOneAndEveryMilestoneCanBeReached) {
     EXPECT_EQ(client.refusal(cmd::kClaimAchievementReward), server::kAlreadyClaimed);
 }
 
+TEST_F(Leaderboards, AClearedStageOfAChapterThatHasLeftTheTablesLocksNobodyOut) {
+    auto& client = veteran();
+    edit(client, [](server::Player& me) { me.stages[99901] = {999, {1, 0, 0}}; });
+    for (const int command : {cmd::kStageRanking, cmd::kAchievements, cmd::kStageProgress})
+        EXPECT_EQ(client.refusal(command), "accepted") << command;
+}
+
 TEST_F(Leaderboards, RankRealAndSeededPlayersFromIndexZero) {
     auto& client = veteran();
     edit(client, [](server::Player& me) {

@@ -1,6 +1,7 @@
 // The activity hub with its tabs and popups.
 
 #include "CData.h"
+#include "server/game/Events.h"
 #include "server/game/Player.h"
 #include "tests/game/rewards/RewardsTest.h"
 #include "tests/support/BattleBot.h"
@@ -59,6 +60,22 @@ TEST_F(Activities, ABattleFinishesATaskWhoseClaimPaysOnceAndLowersTheBadge) {
     sleepOver();
     EXPECT_EQ(rewards().getDailyData(1)->tagCount, 0);
     EXPECT_FALSE(rewards().getDailyData(1)->canRecReward);
+}
+
+TEST_F(Activities, WhatWasMissedWhileTheConnectionWasDownIsMadeUpFor) {
+    press("item_take_1");
+    press("sure1");
+    rewards().dayLogin = false; // as if the answer had been lost
+    server().closeConnections();
+    settle();
+    editPlayer([](server::Player& me) { me.emit(server::event::BattleWon{.dungeonType = DungeonType::Adventure}); });
+    ASSERT_EQ(rewards().getCanTakeDailyNum(), 0);
+
+    gameData().Reconnect();
+    wait(1.5);
+    settle();
+    EXPECT_TRUE(rewards().isSignWeek());
+    EXPECT_EQ(rewards().getCanTakeDailyNum(), 1);
 }
 
 TEST_F(Activities, ATaskThatTheTableLacksIsLeftOut) {
