@@ -1,6 +1,7 @@
 #include "guide/GuideMgr.h"
 #include "tests/game/stages/OnTheMap.h"
 #include "tests/support/Tour.h"
+#include "widgets/ListView.h"
 #include "widgets/heroItem.h"
 
 namespace {
@@ -39,6 +40,30 @@ TEST_P(TourStages, Teams) {
     shot("team-picker");
     go(cellOf(savedCharacter().teams[0]));
     shot("team-card");
+}
+
+TEST_P(TourStages, RarerSights) {
+    playAtHome();
+    pickStage(kNextStage);
+    shown<ListView>()->scrollToRow(levelMap().getEmployFriendJsonData().size());
+    shot("team-strangers");
+    go(row(levelMap().getEmployNotFriendJsonData()[0]["friendId"].asInt()));
+    wait(1.4);
+    shot("team-start-stranger");
+    hub().openXiangQing(zhujiemian::getPetTempInfo(240).get());
+    shot("pet-details-snack");
+    go("fanhui");
+
+    editPlayer([](server::Player& me) {
+        me.level = 4;
+        me.extraBagSlots = 100;
+        me.tickets = {{1, 3}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 12}};
+    });
+    openChapter(102);
+    shot("map-stages-locked");
+    editPlayer([](server::Player& me) { me.level = 15; });
+    openEvents();
+    shot("map-events-many");
 }
 
 // The tutorial's rectangles are fixed, so its tests run in both window shapes too.
