@@ -43,6 +43,8 @@ public:
 
     /// @name In the player's turn
     ///@{
+    /// The direction of a weak point that lies open, or else of some monster.
+    [[nodiscard]] eng::Vec2 aim();
     /// A real drag that launches the ball in that direction.
     void shoot(eng::Vec2 direction);
     /// Taps the pet with that index and then the skill's button, and waits until the skill is over.
@@ -62,7 +64,6 @@ public:
 
 private:
     State play(const std::function<void()>& beforeTurn);
-    [[nodiscard]] eng::Vec2 aim();
     void followTutorial();
     void waitUntilGone();
 
