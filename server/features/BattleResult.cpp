@@ -41,20 +41,6 @@ Performance performanceOf(Player& me, const JsonView& report) {
     return battle;
 }
 
-/// The three stages that the tutorial cannot go on without winning pay for its last lessons: the snack that lifts the
-/// starter to its top level, and the materials of its first evolution.
-Reward firstClearGift(const Player& me, int stage) {
-    constexpr int kSnack = 240;
-    constexpr int kStarDust = 11;
-    const int shard = me.profession; // professions, their starters' attributes and the shards are numbered alike
-    switch (stage) {
-    case 10102: return {.materials = {{shard, 1}}};
-    case 10103: return {.materials = {{shard, 2}}};
-    case 10104: return {.pets = {kSnack}, .materials = {{kStarDust, 1}}};
-    default: return {};
-    }
-}
-
 bool endsAdventureChapter(const Tables& tables, const StartedBattle& battle) {
     return battle.dungeonType == DungeonType::Adventure &&
            tables.getConfigOftb_zhanyi(battle.chapter)->back()->id == battle.stage;
@@ -119,10 +105,8 @@ Json::Value settleVictory(Player& me, const StartedBattle& battle, const JsonVie
     const bool firstClear = !me.stages.contains(battle.stage);
 
     Reward prize = battle.prize;
-    if (firstClear) {
-        prize += firstClearGift(me, battle.stage);
-        prize.crystals += endsAdventureChapter(me.tables, battle) ? kChapterCrystals : 0;
-    }
+    if (firstClear && endsAdventureChapter(me.tables, battle))
+        prize.crystals += kChapterCrystals;
 
     Json::Value data =
         jsonObject({{"zhangjie", battle.chapter}, {"zhanyi", battle.stage}, {"fbType", battle.dungeonType}});

@@ -17,9 +17,6 @@ struct Success {
 /// The game shows the plain gain beforehand; luck only ever adds to it.
 constexpr std::array<Success, 3> kSuccesses{{{1, 85, 100}, {2, 97, 150}, {3, 100, 200}}};
 
-constexpr int kFirstFeedingStep = 9000;
-constexpr std::array kStarters{1, 5, 9};
-
 FeedTraits traitsOf(const Player& me, const Pet& pet) {
     const auto& kind = me.templateOf(pet);
     return {.level = pet.level, .race = kind.type, .skill = kind.skill, .swallowExp = kind.swallow_exp};
@@ -106,38 +103,12 @@ Json::Value synthesize(Player& me, const JsonView& request) {
     return ok();
 }
 
-bool hasLessonSnack(const Player& me) {
-    return std::ranges::any_of(me.pets, [&me](const auto& entry) {
-        const Pet& pet = entry.second;
-        return pet.templateId == kLessonSnack && !pet.locked && !me.isInTeam(pet.id);
-    });
-}
-
-/// Makes up whatever the lessons on enhancing and evolving need, however often they are begun.
-void supplyLessons(Player& me, const event::GuideStepReached& reached) {
-    const auto starter = std::ranges::find_if(
-        me.pets, [](const auto& entry) { return std::ranges::count(kStarters, entry.second.templateId) > 0; });
-    if (!me.inTutorial() || reached.step < kFirstFeedingStep || starter == me.pets.end())
-        return;
-
-    const auto& kind = me.templateOf(starter->second);
-    const bool feeding = starter->second.level < kind.maxlv;
-    if (feeding && !hasLessonSnack(me))
-        me.addPet(kLessonSnack);
-    me.coins = std::max(me.coins, kind.reitemmoney + (feeding ? enhancementCost(starter->second.level, 1) : 0));
-    for (std::size_t i = 0; i < kind.reitemid.size(); ++i) {
-        if (const int id = kind.reitemid[i]; id != 0)
-            me.materials[id] = std::max(me.materials[id], kind.reitemcount[i]);
-    }
-}
-
 const Feature kFeature([](Registry& on) {
     on.command(cmd::kEnhance, enhance);
     on.command(cmd::kEvolve, evolve);
     on.command(cmd::kSellPets, sell);
     on.command(cmd::kCollection, collection);
     on.command(cmd::kSynthesize, synthesize);
-    on.event<event::GuideStepReached>(supplyLessons);
 });
 
 } // namespace

@@ -1,4 +1,4 @@
-// The player's record, the tutorial's progress, and what crystals buy for the player.
+// The player's record, and what crystals buy for the player.
 
 #include "server/game/Feature.h"
 
@@ -12,14 +12,6 @@ constexpr int kMaxFriends = 100;
 
 Json::Value playerInfo(Player& me, const JsonView&) {
     return playerInfoMessage(me);
-}
-
-Json::Value reportGuideStep(Player& me, const JsonView& request) {
-    if (const int step = request["guideId"].asInt(); step > 0 && step <= kTutorialOver) {
-        me.guideStep = std::max(me.guideStep, step);
-        me.emit(event::GuideStepReached{step});
-    }
-    return {};
 }
 
 Json::Value buyStamina(Player& me, const JsonView&) {
@@ -46,7 +38,6 @@ Json::Value buyFriendSlots(Player& me, const JsonView&) {
 
 const Feature kFeature([](Registry& on) {
     on.command(cmd::kPlayerInfo, playerInfo);
-    on.command(cmd::kGuideStep, reportGuideStep);
     on.command(cmd::kBuyEnergy, buyStamina);
     on.command(cmd::kBuyPackageSize, buyBagSlots);
     on.command(cmd::kBuyFriendSize, buyFriendSlots);

@@ -126,23 +126,13 @@ TEST_F(BattleResults, ARevivesPriceIsCrystalsAndAStarButTheBestStarsAreKept) {
     EXPECT_EQ(win(client, 10101)["curStar"].asInt(), 3) << "the revive is forgotten";
 }
 
-TEST_F(BattleResults, TheGuidedStagesPayForEachStartersEvolution) {
-    for (const int profession : {1, 2, 3}) {
-        auto& client = newPlayer("Tester" + std::to_string(profession), profession);
-        for (const int stage : {10101, 10102, 10103, 10104})
-            EXPECT_EQ(win(client, stage)["gold"].asInt(), 0);
-        edit(client, [](Player& me) {
-            const auto& starter = me.templateOf(me.leader());
-            for (std::size_t i = 0; i < starter.reitemid.size(); ++i)
-                EXPECT_GE(me.materials[starter.reitemid[i]], starter.reitemcount[i]);
-            EXPECT_GT(me.coins, 2 * starter.reitemmoney);
-            EXPECT_GE(me.points, me.tables.configValue("reducePoints"));
-            EXPECT_TRUE(me.collection.contains(240));
-        });
-        EXPECT_GT(win(client, 10105)["gold"].asInt(), 0);
-        EXPECT_EQ(win(client, 10105)["gold"].asInt(), 0);
-        EXPECT_EQ(saved(client).level, 4);
-    }
+TEST_F(BattleResults, AChapterPaysCrystalsOnceAndTheTutorialHoldsTheLevelDown) {
+    auto& client = newPlayer();
+    for (const int stage : {10101, 10102, 10103, 10104})
+        EXPECT_EQ(win(client, stage)["gold"].asInt(), 0);
+    EXPECT_GT(win(client, 10105)["gold"].asInt(), 0);
+    EXPECT_EQ(win(client, 10105)["gold"].asInt(), 0);
+    EXPECT_EQ(saved(client).level, 4);
 }
 
 TEST_F(BattleResults, ATimedStageIsReportedAmongTheEventsPassed) {

@@ -16,6 +16,7 @@ namespace {
 /// Longer than any animation between two steps, and shorter than the wait for a mask's skip button.
 constexpr int kPatienceTicks = 15 * 60;
 constexpr int kBattlePatienceTicks = 60 * 60;
+constexpr int kEndlessHp = 1'000'000;
 /// Lists have slid in by then.
 constexpr double kReadingSeconds = 0.7;
 /// From the middle of the tapping finger's picture to its tip.
@@ -27,6 +28,14 @@ const eng::Sprite* spriteIn(const eng::Node& parent, std::string_view text) {
         const auto* sprite = dynamic_cast<const eng::Sprite*>(child.get());
         if (sprite && sprite->pictureName().find(text) != std::string::npos)
             return sprite;
+    }
+    return nullptr;
+}
+
+const eng::Label* labelIn(const eng::Node& overlay) {
+    for (const auto& child : overlay.children()) {
+        if (const auto* label = dynamic_cast<const eng::Label*>(child.get()))
+            return label;
     }
     return nullptr;
 }
@@ -69,8 +78,11 @@ std::optional<Cue> TutorialFollower::nextCue() {
     for (int ticks = 0; ticks < patience; ticks += kTicksBetweenLooks) {
         if (look()) {
             game_.wait(kReadingSeconds);
-            if (auto cue = look())
+            if (auto cue = look()) {
+                if (const eng::Label* label = cue->overlay ? labelIn(*cue->overlay) : nullptr)
+                    cue->text = label->text();
                 return cue;
+            }
         }
         game_.step(kTicksBetweenLooks);
     }
@@ -99,7 +111,13 @@ void TutorialFollower::copySwipe() {
 }
 
 void TutorialFollower::takeTurn() {
-    if (easyBattles) {
+    if (loseBattles) {
+        battle::player().setHp(1);
+        for (const sMonsterItem& monster : bot_.battle().monsters().all()) {
+            monster.info->setHp(kEndlessHp);
+            monster.info->setCdNum(1);
+        }
+    } else if (easyBattles) {
         battle::player().setHp(battle::player().getHpCeiling());
         for (const sMonsterItem& monster : bot_.battle().monsters().all())
             monster.info->setHp(std::min(monster.info->getHp(), 1));
@@ -112,9 +130,11 @@ void TutorialFollower::takeTurn() {
 }
 
 bool TutorialFollower::isOnControl(eng::Vec2 point) const {
+    // The slots for food are plain pictures, whose screen takes their touches.
     return !game_
                 .nodes([point](eng::Node& node) {
                     const bool answers = dynamic_cast<eng::Button*>(&node) || dynamic_cast<heroItem*>(&node) ||
+                                         node.name().starts_with("sucai") ||
                                          (dynamic_cast<eng::TableCell*>(&node) && !node.children().empty());
                     return answers && node.windowBounds().contains(point);
                 })
@@ -132,14 +152,17 @@ std::vector<std::string> TutorialFollower::flaws(const Cue& cue) const {
     const eng::Sprite* bubble = spriteIn(*cue.overlay, "Dialog");
     if (!bubble)
         return found;
-    if (cue.kind == Cue::Tap && bubble->windowBounds().contains(cue.point))
+    // A bubble's picture is empty at the bottom: what is drawn reaches as far below the text as above it.
+    eng::Rect body = bubble->windowBounds();
+    const float top = body.y + body.height;
+    body.height = 2 * (top - labelIn(*cue.overlay)->windowBounds().middle().y);
+    body.y = top - body.height;
+    if (cue.kind == Cue::Tap && body.contains(cue.point))
         found.emplace_back("the bubble hides the control");
-    if (bubble->windowBounds().middle().y < bubble->height() / 4)
+    if (body.y < 0)
         found.emplace_back("the bubble hangs out of the window");
-    for (const auto& child : cue.overlay->children()) {
-        if (const auto* label = dynamic_cast<const eng::Label*>(child.get()); label && label->text().empty())
-            found.emplace_back("the bubble is empty");
-    }
+    if (cue.text.empty())
+        found.emplace_back("the bubble is empty");
     return found;
 }
 

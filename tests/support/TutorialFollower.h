@@ -29,6 +29,9 @@ struct Cue {
     /// Where the finger taps, in the window.
     eng::Vec2 point = {};
 
+    /// What the overlay says.
+    std::string text = {};
+
     /// Such as "2002-tap".
     [[nodiscard]] std::string name() const;
 };
@@ -50,6 +53,8 @@ public:
     /// outside the window.
     [[nodiscard]] std::vector<std::string> flaws(const Cue& cue) const;
 
+    /// The team falls at the next blow.
+    bool loseBattles = false;
     /// Monsters fall at a touch, for tests that play the same battles many times.
     bool easyBattles = false;
 

@@ -3,6 +3,7 @@
 #include "tools/pack/Errors.h"
 #include "tools/pack/Expression.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace pack {
@@ -68,6 +69,14 @@ std::string_view takeSection(std::string_view& text, std::string_view name) {
     fail("the section {} is not closed", name);
 }
 
+/// A whole drawing as the address of an <image>.
+std::string dataAddress(std::string_view svg) {
+    std::string address = "data:image/svg+xml,";
+    for (const unsigned char letter : svg)
+        address += std::isalnum(letter) ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
+    return address;
+}
+
 std::string numberText(double number) {
     // Adding zero turns -0 into 0.
     return fmt::format("{}", std::round(number * 10000) / 10000 + 0.0);
@@ -106,6 +115,8 @@ std::string Template::fill(std::string_view text) const {
                 result += fill(section);
         } else if (tag.starts_with('>')) {
             result += include(fill(tag.substr(1)));
+        } else if (tag.starts_with('&')) {
+            result += dataAddress(include(fill(tag.substr(1))));
         } else {
             result += substitute(fill(tag));
         }

@@ -3,32 +3,35 @@
 #include "CData.h"
 #include "engine/ui/TextInput.h"
 #include "guide/GuideMgr.h"
+#include "maoxian/LevelMapMgr.h"
 #include "server/game/Player.h"
 #include "tests/support/Tour.h"
 #include "tests/support/TutorialFollower.h"
+#include "widgets/heroItem.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace {
 
 using test::Cue;
+using testing::ElementsAre;
 
+constexpr int kFirstStep = 1000;
 constexpr int kLastStep = 10007;
-constexpr std::array kStarters{1, 5, 9};
 
 class Tutorial : public test::Game {
 protected:
-    /// Creates a character with the starter of that index.
-    void begin(int starter) {
-        starter_ = kStarters.at(starter);
+    /// Creates a character with the profession that so many taps on the arrow bring up.
+    void begin(int turns) {
         launchToLogin();
         logIn();
         waitFor<eng::TextInput>()->setText("Newcomer");
-        for (int turns = 0; turns < starter; ++turns) {
+        for (int turn = 0; turn < turns; ++turn) {
             tap("chuangjian_you");
             wait(1);
         }
         tap("chuangjian_queding");
         settle();
+        starter_ = GuideMgr::GetInstance()->getCompanionPetid();
     }
 
     void restart() {
@@ -64,7 +67,9 @@ protected:
     }
 
     /// True the first time that a lesson's cue, or a lesson battle's end, is met.
-    bool isNew(const Cue& cue) { return seen_.insert(cue.name()).second; }
+    bool isNew(const Cue& cue) {
+        return seen_.insert(fmt::format("{} {} {}", cue.name(), cue.point.x, cue.text)).second;
+    }
 
     test::TutorialFollower follower{*this};
 
@@ -85,14 +90,22 @@ INSTANTIATE_TEST_SUITE_P(, TutorialWithStarter,
                                           testing::Values(test::TourWindow{640, 960}, test::TourWindow{720, 1280})));
 
 TEST_P(TutorialWithStarter, LeadsFromTheFirstBattleToTheFirstEvolution) {
-    const auto [starter, window] = GetParam();
+    const auto [turns, window] = GetParam();
     windowPixels = eng::Size(window.width, window.height);
-    begin(starter);
-    follow([](const Cue& cue) {
+    begin(turns);
+    std::set<std::string> said;
+    follow([&](const Cue& cue) {
         EXPECT_NE(cue.kind, Cue::Defeat) << cue.step;
+        said.insert(cue.text);
         return true;
     });
     expectFinished();
+    // These depend on how the shots fall, or lead back from the home page.
+    const std::set<int> optional{1002, 4007, 4009, 5000, 7000};
+    for (int step = kFirstStep; step <= kLastStep; ++step) {
+        const std::string dialog = GuideMgr::GetInstance()->getGuideInfo(step).dialog;
+        EXPECT_TRUE(dialog.empty() || optional.contains(step) || said.contains(getLanguageDec(dialog))) << step;
+    }
     EXPECT_TRUE(stepDone(kLastStep));
     EXPECT_EQ(savedCharacter().stages.size(), 5U);
 }
@@ -121,19 +134,97 @@ TEST_F(Tutorial, GoesOnAfterQuittingRightAfterAnyStep) {
     expectFinished();
 }
 
-using TourTutorial = test::Tour<Tutorial>;
-INSTANTIATE_TOUR(TourTutorial);
+TEST_F(Tutorial, GoesOnFromAnyStepOnAnotherDevice) {
+    follower.easyBattles = true;
+    begin(2);
+    follow([this](const Cue& cue) {
+        follower.obey(cue);
+        if (!isNew(cue))
+            return false;
+        for (int step = kFirstStep; step <= kLastStep; ++step) {
+            if (stepDone(step))
+                GuideMgr::GetInstance()->setGuideIdState(step, 0, false);
+        }
+        GuideMgr::GetInstance()->setCompanionPetid(0);
+        restart();
+        return false;
+    });
+    expectFinished();
+}
 
-TEST_P(TourTutorial, Lessons) {
-    int n = 0;
+TEST_F(Tutorial, GoesOnAfterLosingEachOfItsBattles) {
     follower.easyBattles = true;
     begin(0);
+    std::set<int> lost;
     follow([&](const Cue& cue) {
-        if (cue.overlay && isNew(cue))
-            shot(fmt::format("tutorial-{:02}-{}", ++n, cue.name()));
+        const int stage = levelMap().getSelectZhanYi();
+        if (cue.kind == Cue::Defeat)
+            lost.insert(stage);
+        follower.loseBattles = !lost.contains(stage);
         return true;
     });
-    shot("tutorial-99");
+    expectFinished();
+    EXPECT_EQ(lost.size(), 5U);
+}
+
+class TourTutorial : public test::Tour<Tutorial> {
+protected:
+    /// Follows the cues, taking a picture of a few. Returns their steps.
+    std::vector<int> followAndLook() {
+        static const std::map<std::string, const char*> kPictures{
+            {"1001-swipe", "first-shot"}, {"2003-tap", "first-pet"},  {"4005-read", "obstacles"},
+            {"5009-read", "attributes"},  {"9006-tap", "first-meal"}, {"20007-tap", "star-reward"}};
+        std::vector<int> steps;
+        follow([&](const Cue& cue) {
+            if (const auto picture = kPictures.find(cue.name()); picture != kPictures.end())
+                shot(std::string("tutorial-") + picture->second);
+            steps.push_back(cue.step);
+            return true;
+        });
+        return steps;
+    }
+
+    void feedLastPetTo(heroItemData* pet) {
+        gameData().setSelectItem(pet);
+        hub().openqh_startup();
+        tap("sucai1");
+        wait(0.5);
+        tap(all<heroItem>().back());
+        tapText(getConfigOfchinese("btn_ok"));
+        tap("kaishiqianghua");
+    }
+};
+INSTANTIATE_TOUR(TourTutorial);
+
+TEST_P(TourTutorial, TheLessonsAndThenEachHintOnce) {
+    follower.easyBattles = true;
+    begin(0);
+    followAndLook();
+
+    tapText("Clover Meadows");
+    EXPECT_THAT(followAndLook(), ElementsAre(20006, 20007));
+    EXPECT_EQ(requests(cmd::kClaimStarReward).size(), 1U);
+    tapText(getConfigOfchinese("btn_ok"));
+
+    editPlayer([](server::Player& player) {
+        constexpr int kRichestSnack = 241;
+        player.level = 5;
+        player.grant({.crystals = 3000, .pets = {kRichestSnack}});
+        for (const int material : player.templateOf(*player.team().at(1)).reitemid)
+            player.materials[material] = 20;
+        player.materials.erase(0);
+    });
+    tapText("Home");
+    EXPECT_THAT(followAndLook(), ElementsAre(20003, 20005, 20005));
+    EXPECT_TRUE(hub().isOpen(HubScreen::EventChapters));
+    tapText("Home");
+    EXPECT_THAT(followAndLook(), testing::IsEmpty());
+
+    feedLastPetTo(hub().getTeamInfo().get(2));
+    EXPECT_THAT(followAndLook(), ElementsAre(20004, 10001, 21004));
+    EXPECT_TRUE(hub().isOpen(HubScreen::EvolutionPicker));
+    // The server keeps the highest step, and would take a reported hint for the tutorial's end.
+    EXPECT_EQ(savedCharacter().guideStep, kLastStep);
 }
 
 } // namespace
