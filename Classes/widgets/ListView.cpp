@@ -83,7 +83,7 @@ void ListView::shade(eng::TableCell& cell, eng::Color color) const {
 void ListView::onCellHighlighted(eng::TableCell& cell) {
     shade(cell, kPressedShade);
     press_.began([this, index = cell.index()] {
-        const eng::Hold hold(this);
+        const eng::Hold hold(table_);
         const std::optional<int> row = rowOf(index);
         if (!row || !source_->onRowHeld(*row, touch_.start))
             return false;
