@@ -28,17 +28,17 @@ asio::ip::tcp::endpoint loopbackEndpoint(const std::string& text, int port) {
 } // namespace
 
 struct Server::Parts {
-    explicit Parts(const Options& options)
+    explicit Parts(Options options)
         : game(context, loopbackEndpoint(options.address, kGameServerPort),
                [this](Link& link) { return std::make_unique<GameSession>(*realm, link); }),
           chat(context, loopbackEndpoint(options.address, chat::kServerPort),
                [this](Link& link) { return std::make_unique<ChatSession>(*realm, link); }),
           updateUrl(UpdateSite::baseUrl(options.address, kUpdateSitePort)) {
         // The ports come first: a second server must not touch the data of the one that runs.
-        realm.emplace(options);
-        if (options.updateSite)
-            site.emplace(options.address, kUpdateSitePort, options.packFolder);
-        if (options.heartbeat.count() > 0)
+        const Options& kept = realm.emplace(std::move(options)).options();
+        if (kept.updateSite)
+            site.emplace(kept.address, kUpdateSitePort, kept.packFolder);
+        if (kept.heartbeat.count() > 0)
             scheduleHeartbeat();
     }
 
@@ -73,7 +73,7 @@ struct Server::Parts {
     std::thread thread;
 };
 
-Server::Server(Options options) : parts_(std::make_unique<Parts>(options)) {}
+Server::Server(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {}
 
 Server::~Server() {
     parts_->context.stop();
