@@ -65,6 +65,7 @@ TEST_F(Pack, FillsTemplates) {
         {"{{fill|darken 0.5}} {{ink|lighten 1}} {{fill|mix $ink 1}}", "#806400 #ffffff #202040"},
         {"{{gone|default 3|pad 2}} {{width|default 3}}", "03 10"},
         {"{{> parts/{{part}}.svg x='a b' fill=$ink width={{= width + 1}}}}", "a b,#202040,11"},
+        {"{{& parts/echo.svg x='<a b>'}}", "data:image/svg+xml,%3Ca%20b%3E%2C%23ffc800%2C10"},
         {"{{#width}}a{{#width}}b{{/width}}{{#off}}{{gone}}{{/off}}{{/width}}{{^off}}c{{/off}}", "abc"},
     };
     for (const auto& [text, expected] : cases)

@@ -167,6 +167,19 @@ TEST_F(Tutorial, GoesOnAfterLosingEachOfItsBattles) {
     EXPECT_EQ(lost.size(), 5U);
 }
 
+TEST_F(Tutorial, IsNotThrownByDoubleTaps) {
+    follower.easyBattles = true;
+    begin(1);
+    follow([this](const Cue& cue) {
+        if (cue.kind == Cue::Tap && cue.step != kLastStep) {
+            tapAt(cue.point);
+            wait(0.1);
+        }
+        return true;
+    });
+    expectFinished();
+}
+
 class TourTutorial : public test::Tour<Tutorial> {
 protected:
     /// Follows the cues, taking a picture of a few. Returns their steps.

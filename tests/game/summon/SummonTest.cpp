@@ -165,6 +165,18 @@ TEST_F(Summoning, UnreadableTermsAreAskedForAgainAndNoSaleShowsNoCountdown) {
     EXPECT_EQ(textOf("tenPrice"), "450");
 }
 
+TEST_F(Summoning, TheChosenBulletinLendsItsPicture) {
+    openSummon();
+    const std::string own = named<eng::Button>("tip1")->pictureName();
+    const auto& bulletins = gameData().getCurBulletinContents();
+    gameData().setSelectBulletinIndex(static_cast<int>(bulletins.size()));
+    reopen();
+    EXPECT_EQ(named<eng::Button>("tip1")->pictureName(), own);
+    gameData().setSelectBulletinIndex(static_cast<int>(bulletins.size()) - 1);
+    reopen();
+    EXPECT_EQ(named<eng::Button>("tip1")->pictureName(), bulletins.back().contentsImage);
+}
+
 TEST_F(Summoning, OnlyAWholeSetIsTraded) {
     openExchange();
     const auto buttons = nodes([](eng::Node& node) { return node.name() == "zhaohuan04_duihuan"; });
