@@ -76,7 +76,7 @@ const char* attributeWord(int attribute) {
     }
 }
 
-void playPoison(eng::Node& layer, eng::Vec2 unit, bool boss) {
+void createBuffPartice(eng::Node& layer, eng::Vec2 unit, bool boss) {
     playParticles(layer, "particle/collide/zhongdu.plist", unit + eng::Vec2(0, boss ? 64 : 40), z::kPanels);
 }
 

@@ -39,7 +39,8 @@ eng::Particles* playGlow(eng::Node& layer, const std::string& file, const std::s
 std::string fanParticles(int attribute);
 /// What an attribute is called in the names of particle files.
 const char* attributeWord(int attribute);
-void playPoison(eng::Node& layer, eng::Vec2 unit, bool boss = false);
+/// The bubbles of poison over a unit.
+void createBuffPartice(eng::Node& layer, eng::Vec2 unit, bool boss = false);
 void playRecoverHpEffect(eng::Node& layer, eng::Vec2 ball);
 /// The word of a gain that rises beside the arena.
 void playGainWord(eng::Node& layer, const std::string& file);

@@ -51,8 +51,6 @@ inline constexpr int kWarnings = 2;
 inline constexpr int kMonsters = 3;
 inline constexpr int kMonsterStatus = 4;
 inline constexpr int kPickups = 5;
-/// Under the arrow, which must stay readable.
-inline constexpr int kAura = 5;
 inline constexpr int kBelowBall = 6;
 inline constexpr int kBall = 7;
 inline constexpr int kSkills = 8;

@@ -93,7 +93,7 @@ bool Turns::removeMonster(bool recoverSp) {
     }
     const bool cleared = fire_.monsters().empty();
     if (recoverSp || cleared)
-        fire_.gauges().gainSp(gameData().configValue("spRecovery"));
+        fire_.gauges().setPlayerSp(gameData().configValue("spRecovery"));
     if (cleared) {
         fire_.warnings().hideAttackWarning();
         fire_.lessons().onWaveCleared();
@@ -153,6 +153,7 @@ void Turns::refreshPet() {
 
 void Turns::gameFailure() {
     phase_ = Phase::Lost;
+    fire_.hud().disablePause();
     pauseMusic();
     playSound(GameAudio::SE_FAILUTE);
     eng::Node* loss = addEffect(fire_, "ccb/effect/e_lose.ccbi", {}, z::kTop);
@@ -164,6 +165,7 @@ void Turns::revive() {
     if (phase_ != Phase::Lost)
         return;
     phase_ = Phase::MonstersDone;
+    fire_.hud().enablePause();
     resumeMusic();
     fire_.removeChildByTag(tag::kLoss);
     fire_.gauges().changePlayerHp(player().getHpCeiling());

@@ -201,6 +201,8 @@ void Waves::afterBossDeath() {
 }
 
 void Waves::refreshMonster() {
+    // A shot that a skill's kill has overtaken is followed by no monster turn, which would collect its orbs.
+    fire_.combo().runDropRelicsAction();
     fire_.combo().showComboNum();
     const int wave = player().getBattleIndex();
     if (player().isFlashGame(wave))

@@ -173,6 +173,8 @@ TEST_F(BattleTables, WavesResolveAndUseEveryKindOfGroundObstacleAndMonsterSkill)
                 EXPECT_GT(monster->skill_bouts[k], 0) << id;
                 EXPECT_TRUE(skill->skillType != 6 || shapes_.has(skill->bodyName)) << id;
                 EXPECT_TRUE(skill->skillType != 8 || prop(skill->itemId)) << id;
+                const bool warns = skill->warnIcon != "0";
+                EXPECT_FALSE(k == 0 && warns && monster->skill_bouts[k] == 1) << id << ": no first turn has warnings";
                 skills.insert(skill->skillType);
             }
         }

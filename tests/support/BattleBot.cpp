@@ -141,7 +141,7 @@ eng::Vec2 BattleBot::aim() {
     return (monsters[random_.below(static_cast<int>(monsters.size()))].node->position() - ball).rotated(error);
 }
 
-BattleBot::State BattleBot::play(const std::function<void()>& beforeTurn) {
+BattleBot::State BattleBot::playToEnd(const std::function<void()>& beforeTurn) {
     for (int turn = 0; turn < kMostTurns; ++turn) {
         if (const State state = waitForPlayer(); state != State::Turn)
             return state;
@@ -151,12 +151,8 @@ BattleBot::State BattleBot::play(const std::function<void()>& beforeTurn) {
     throw Stuck("the battle does not end");
 }
 
-BattleBot::State BattleBot::playToEnd() {
-    return play([] {});
-}
-
 void BattleBot::winQuickly() {
-    const State end = play([this] {
+    const State end = playToEnd([this] {
         battle::player().setHp(battle::player().getHpCeiling());
         for (const sMonsterItem& monster : battle().monsters().all()) {
             monster.info->setHp(0);

@@ -54,7 +54,7 @@ public:
     ///@}
 
     /// Plays until the battle is won or lost.
-    State playToEnd();
+    State playToEnd(const std::function<void()>& beforeTurn = [] {});
     /// The same with monsters that fall at a touch and a team that does not fall, so always to the victory screen.
     void winQuickly();
     /// Taps through the victory screen and what follows it, until the battle's scene has gone.
@@ -63,7 +63,6 @@ public:
     void giveUp();
 
 private:
-    State play(const std::function<void()>& beforeTurn);
     void followTutorial();
     void waitUntilGone();
 

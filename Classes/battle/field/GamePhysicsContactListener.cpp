@@ -130,12 +130,12 @@ void GamePhysicsContactListener::collideByPlayer(const sCollideInfo& contact) {
     if (!pet)
         return;
     if (monster)
-        hitMonster(*hit, *pet, *monster);
+        setPetCollideInfo(*hit, *pet, *monster);
     else
         attackObstacle(*hit, *pet);
 }
 
-void GamePhysicsContactListener::hitMonster(const sCollideInfo& hit, const Petinfo& pet, MonsterInfo& monster) {
+void GamePhysicsContactListener::setPetCollideInfo(const sCollideInfo& hit, const Petinfo& pet, MonsterInfo& monster) {
     fire_.combo().showHits(ComboCounter::ByContact);
     if (monster.getHp() > 0)
         fire_.combo().dropSpAni(hit.point);

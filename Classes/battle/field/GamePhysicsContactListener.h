@@ -38,7 +38,7 @@ private:
     ///@}
     void collideByPlayer(const sCollideInfo& contact);
 
-    void hitMonster(const sCollideInfo& hit, const Petinfo& pet, MonsterInfo& monster);
+    void setPetCollideInfo(const sCollideInfo& hit, const Petinfo& pet, MonsterInfo& monster);
     void damageCalculation(eng::Node& target, MonsterInfo& monster, const battle::BallHit& hit);
     void attackObstacle(const sCollideInfo& hit, const Petinfo& pet);
     void hitBySkill(const sCollideInfo& hit);

@@ -59,8 +59,7 @@ void Obstacles::advance() {
         if (moves(obstacle.info.getType())) {
             moveSpeObstacle(obstacle);
         } else if (obstacle.info.getType() == ObstacleType::Breakable && obstacle.info.getHp() < 1) {
-            showObstacleBoomAni(obstacle.piece.node->position());
-            fire_.physics().remove(obstacle.piece);
+            removeDestoryObstacle(obstacle);
         }
     }
     obstacles_.remove_if([](const Obstacle& obstacle) { return !obstacle.piece.node; });
@@ -78,8 +77,13 @@ void Obstacles::moveSpeObstacle(Obstacle& obstacle) {
     halt(*obstacle.piece.body);
 }
 
-void Obstacles::showObstacleBoomAni(eng::Vec2 position) {
+void Obstacles::removeDestoryObstacle(Obstacle& obstacle) {
     playSound(GameAudio::SE_CUIHUIWU);
+    showObstacleBoomAni(obstacle.piece.node->position());
+    fire_.physics().remove(obstacle.piece);
+}
+
+void Obstacles::showObstacleBoomAni(eng::Vec2 position) {
     std::vector<std::string> frames;
     for (int number = 1; number <= kBoomFrames; ++number)
         if (std::string frame = fmt::sprintf("o_boom%02d.png", number); eng::pictures().find(frame))

@@ -26,6 +26,7 @@ private:
     };
 
     static void moveSpeObstacle(Obstacle& obstacle);
+    void removeDestoryObstacle(Obstacle& obstacle);
     void showObstacleBoomAni(eng::Vec2 position);
 
     /// A list, because the nodes point at their records.

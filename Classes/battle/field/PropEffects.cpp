@@ -23,7 +23,7 @@ bool isIgnored(TeamState::Hazard hazard) {
     return ignored;
 }
 
-void gain(Fire& fire, GameAudio::eSOUNDEFFECT sound) {
+void playPropsAni(Fire& fire, GameAudio::eSOUNDEFFECT sound) {
     playSound(sound);
     fire.ball().node()->play("buff");
 }
@@ -89,20 +89,20 @@ void eatProps(Fire& fire, eng::Node& prop) {
     case PropEffect::AttackUp:
         playGainWord(fire, "ccb/effect/e_charatk.ccbi");
         pet->setAttack(percentRoundedDown(pet->getAttack(), row.percentage));
-        gain(fire, GameAudio::SE_CHIDAOJU);
+        playPropsAni(fire, GameAudio::SE_CHIDAOJU);
         break;
     case PropEffect::SpeedUp:
         speedUp(fire.ball(), row.percentage);
-        gain(fire, GameAudio::SE_CHIDAOJU);
+        playPropsAni(fire, GameAudio::SE_CHIDAOJU);
         break;
     case PropEffect::Sp:
-        fire.gauges().gainSp(percentRoundedDown(player().getSpCeiling(), row.percentage));
-        gain(fire, GameAudio::SE_REPLY);
+        fire.gauges().setPlayerSp(percentRoundedDown(player().getSpCeiling(), row.percentage));
+        playPropsAni(fire, GameAudio::SE_REPLY);
         break;
     case PropEffect::Heal:
         fire.gauges().heal(percentRoundedDown(pet->getPetReply(), row.percentage));
         playRecoverHpEffect(fire, fire.ball().position());
-        gain(fire, GameAudio::SE_REPLY);
+        playPropsAni(fire, GameAudio::SE_REPLY);
         break;
     case PropEffect::Skill:
         player().setPropSkillId(row.skillId);

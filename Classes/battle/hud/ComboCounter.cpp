@@ -66,7 +66,9 @@ bool ComboCounter::runDropRelicsAction() {
     if (orbs.empty())
         return false;
     playSound(GameAudio::SE_SPPOINT);
-    const auto releaseDropRelics = [this, sp = gameData().configValue("spByCommob")] { fire_.gauges().gainSp(sp); };
+    const auto releaseDropRelics = [this, sp = gameData().configValue("spByCommob")] {
+        fire_.gauges().setPlayerSp(sp);
+    };
     for (eng::Sprite* orb : orbs)
         orb->runSequence(
             {act::moveTo(eng::random().unit(), kSpGauge), act::call(releaseDropRelics), act::removeSelf()});

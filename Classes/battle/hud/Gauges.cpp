@@ -78,7 +78,7 @@ int Gauges::shownHpPercent() const {
     return static_cast<int>(std::floor(hp_.bar->scaleX() * 100));
 }
 
-void Gauges::gainSp(int amount) {
+void Gauges::setPlayerSp(int amount) {
     player().setSp(std::min(player().getSp() + amount, player().getSpCeiling()));
     setSpProgress(Gliding);
 }

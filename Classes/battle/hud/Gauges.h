@@ -26,8 +26,8 @@ public:
     /// How much of the HP bar is filled at this moment.
     [[nodiscard]] int shownHpPercent() const;
 
-    /// Up to the ceiling.
-    void gainSp(int amount);
+    /// Adds that many, up to the ceiling.
+    void setPlayerSp(int amount);
     void setSpProgress(Motion motion);
 
 private:

@@ -32,7 +32,7 @@ void Hud::createBattleUI() {
         fire_.petBar().bind(layout);
     };
     player().setBattleUiNode(fire_.addChild(readOwnedLayout("ccb/ui/ver01/battle_ui.ccbi", bindAll), z::kHud));
-    menu_->setEnabled(Lessons::areOver());
+    enablePause();
     for (const Loot* loot : {&coins_, &materials_, &pets_, &rarePets_})
         loot->label->setNumber(0);
     turnLabel_->setNumber(turn_);
@@ -63,8 +63,17 @@ void Hud::showBattleMenu() {
     playClick();
     if (auto* menu = BattleMenuUI::create()) {
         menu->initFile(&fire_, BattleRatingStarMgr::GetInstance()->getGateStarLv());
-        fire_.addChild(menu, z::kTop);
+        pauseMenu_ = fire_.addChild(menu, z::kTop);
     }
+}
+
+void Hud::enablePause() {
+    menu_->setEnabled(Lessons::areOver());
+}
+
+void Hud::disablePause() {
+    menu_->setEnabled(false);
+    discard(pauseMenu_);
 }
 
 void Hud::shake() {

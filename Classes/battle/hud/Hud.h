@@ -13,7 +13,10 @@ public:
     using Collaborator::Collaborator;
 
     void createBattleUI();
-    void disablePause() { menu_->setEnabled(false); }
+    /// Unless the tutorial still forbids it.
+    void enablePause();
+    /// Also closes an open pause menu, which would hide the screen that comes next and fight it for the touches.
+    void disablePause();
     /// The display flinches.
     static void shake();
 
@@ -46,6 +49,7 @@ private:
     void showBattleMenu();
 
     eng::Ref<eng::Button> menu_;
+    eng::Weak<eng::Node> pauseMenu_;
     eng::Ref<eng::Node> chart_;
     eng::Ref<eng::Label> turnLabel_;
     std::array<eng::Ref<eng::Sprite>, 8> buffIcons_;

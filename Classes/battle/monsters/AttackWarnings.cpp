@@ -30,11 +30,8 @@ void AttackWarnings::attackWarning() {
 void AttackWarnings::warnOf(const tb_monsterSkill_config& skill, const sMonsterItem& monster) {
     const int unit = monster.info->getNpcTag();
     const eng::Vec2 position = monster.node->position();
-    if (skill.skillType == MonsterSkillType::Thunder) {
-        thunderPoints_[unit] = fire_.ball().position();
-        showAttackWarnAni(unit, "ccbResources/warning/3.png", fire_.ball().position())->setScale(0.55F);
-        return;
-    }
+    if (skill.skillType == MonsterSkillType::Thunder)
+        return thunderclapWarnPos(unit);
     if (skill.warnIcon == "0")
         return;
     const std::string picture = fmt::sprintf("ccbResources/warning/%s.png", skill.warnIcon);
@@ -52,6 +49,11 @@ void AttackWarnings::warnOf(const tb_monsterSkill_config& skill, const sMonsterI
         break;
     default: showAttackWarnAni(unit, picture, {});
     }
+}
+
+void AttackWarnings::thunderclapWarnPos(int unit) {
+    thunderPoints_[unit] = fire_.ball().position();
+    showAttackWarnAni(unit, "ccbResources/warning/3.png", fire_.ball().position())->setScale(0.55F);
 }
 
 eng::Node* AttackWarnings::showAttackWarnAni(int unit, const std::string& picture, eng::Vec2 position) {

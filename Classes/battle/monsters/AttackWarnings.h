@@ -25,6 +25,7 @@ public:
 
 private:
     void warnOf(const tb_monsterSkill_config& skill, const sMonsterItem& monster);
+    void thunderclapWarnPos(int unit);
     eng::Node* showAttackWarnAni(int unit, const std::string& picture, eng::Vec2 position);
 
     /// Both by the monster's unit number.

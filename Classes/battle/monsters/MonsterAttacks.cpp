@@ -17,6 +17,58 @@
 #include "CData.h"
 
 namespace battle {
+namespace {
+
+/// One use of a skill that has to reach the ball.
+struct Cast {
+    Fire& fire;
+    const MonsterInfo& monster;
+    const tb_monsterSkill_config& skill;
+    eng::Vec2 origin;
+    eng::Callback hit;
+
+    [[nodiscard]] eng::Vec2 ball() const { return fire.ball().position(); }
+
+    eng::Node* show(Voice voice, eng::Vec2 position) const {
+        playVoice(voice, monster.getAttribute());
+        return playEffect(fire, skillFile(skill.ccbiPath), position, z::kSkills);
+    }
+
+    void cross() const {
+        // Beams whose layout cannot be read are not seen, and so do not hurt.
+        if (!show(Voice::Beam, origin)->timelines())
+            return;
+        for (const Beam beam : {Beam::Row, Beam::Column})
+            if (const auto seconds = beamArrival(beam, origin, ball(), kBallHalfSize))
+                fire.runSequence({act::delay(*seconds), act::call(hit)});
+    }
+
+    void attackPlayerByAreaSpeSkill() const {
+        show(Voice::Beam, origin)->setScale(monsterBlastRadius(monster.isBoss()) / monsterBlastRadius(false));
+        if (monsterBlastReaches(origin, monster.isBoss(), ball()))
+            hit();
+    }
+
+    void attackPlayerBySectorSkill() const {
+        playSound(GameAudio::SE_SHANXING);
+        eng::Node* fan = playParticles(fire, fanParticles(monster.getAttribute()), origin, z::kEffects);
+        fan->setRotation(180);
+        fan->setScale(kMonsterFanRadius / kTraitFanRadius);
+        if (monsterFanReaches(origin, ball()))
+            hit();
+    }
+
+    void thunder() const {
+        const auto point = fire.warnings().takeThunderPoint(monster.getNpcTag());
+        if (!point)
+            return playVoice(Voice::Thunder, monster.getAttribute());
+        show(Voice::Thunder, *point);
+        if (thunderReaches(*point, ball()))
+            hit();
+    }
+};
+
+} // namespace
 
 bool MonsterAttacks::refshMonsterAttCd() {
     bool fired = false;
@@ -42,59 +94,25 @@ void MonsterAttacks::createMonsterSkill(const sMonsterItem& monster, int skillId
 }
 
 void MonsterAttacks::showMonsterSkillAni(const sMonsterItem& monster, const tb_monsterSkill_config& skill) {
-    const eng::Vec2 origin = monster.node->position();
-    const eng::Vec2 ball = fire_.ball().position();
-    const int attribute = monster.info->getAttribute();
-    const eng::Callback hit = showPlayerHurt(monster, skill);
-    const auto showAt = [&](eng::Vec2 position) {
-        return playEffect(fire_, skillFile(skill.ccbiPath), position, z::kSkills);
-    };
-
+    const Cast cast{fire_, *monster.info, skill, monster.node->position(), showPlayerHurt(monster, skill)};
     switch (skill.skillType) {
-    case MonsterSkillType::Cross:
-        playVoice(Voice::Beam, attribute);
-        showAt(origin);
-        for (const Beam beam : {Beam::Row, Beam::Column})
-            if (const auto seconds = beamArrival(beam, origin, ball, kBallHalfSize))
-                fire_.runSequence({act::delay(*seconds), act::call(hit)});
-        break;
-    case MonsterSkillType::Blast:
-        playVoice(Voice::Beam, attribute);
-        showAt(origin)->setScale(monsterBlastRadius(monster.info->isBoss()) / monsterBlastRadius(false));
-        if (monsterBlastReaches(origin, monster.info->isBoss(), ball))
-            hit();
-        break;
-    case MonsterSkillType::Fan: {
-        playSound(GameAudio::SE_SHANXING);
-        eng::Node* fan = playParticles(fire_, fanParticles(attribute), origin, z::kEffects);
-        fan->setRotation(180);
-        fan->setScale(kMonsterFanRadius / kTraitFanRadius);
-        if (monsterFanReaches(origin, ball))
-            hit();
-        break;
-    }
-    case MonsterSkillType::Thunder:
-        playVoice(Voice::Thunder, attribute);
-        if (const auto point = fire_.warnings().takeThunderPoint(monster.info->getNpcTag())) {
-            showAt(*point);
-            if (thunderReaches(*point, ball))
-                hit();
-        }
-        break;
+    case MonsterSkillType::Cross: cast.cross(); break;
+    case MonsterSkillType::Blast: cast.attackPlayerByAreaSpeSkill(); break;
+    case MonsterSkillType::Fan: cast.attackPlayerBySectorSkill(); break;
+    case MonsterSkillType::Thunder: cast.thunder(); break;
     case MonsterSkillType::Bullets:
         playSound(GameAudio::SE_SANSHE);
         fire_.bullets().shoot(skill, *monster.node);
         break;
     case MonsterSkillType::Storm:
-        playVoice(Voice::Storm, attribute);
-        showAt({});
-        hit();
+        cast.show(Voice::Storm, {});
+        cast.hit();
         break;
     case MonsterSkillType::Disorder:
         playSound(GameAudio::SE_FANGZHI);
         fire_.props().showDisorder(skill.itemId, skill.count);
         break;
-    case MonsterSkillType::Homing: playMonsterBulletAni(fire_, origin, ball, hit); break;
+    case MonsterSkillType::Homing: playMonsterBulletAni(fire_, cast.origin, cast.ball(), cast.hit); break;
     default: break;
     }
 }

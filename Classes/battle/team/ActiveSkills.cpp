@@ -98,7 +98,7 @@ void ActiveSkills::releaseActiveSkills(const skill_ItemData& skill, int pet) {
         playEffect(fire_, effectFile(skill.ccbiPath), fire_.ball().position(), z::kEffects, beginWait(), "buff");
     const Petinfo& user = player().getPlayerVec()[pet];
     playSoundOf(skill.type, user.getAttribute());
-    applyEffect(skill, user);
+    demageByPlayerSkill(skill, user);
     for (const int buffId : skill.buffId)
         if (buffId != 0)
             addSkillBuff(fire_, buffId, skill.target);
@@ -116,14 +116,14 @@ eng::Callback ActiveSkills::beginWait() {
 
 // The effects
 
-void ActiveSkills::applyEffect(const skill_ItemData& skill, const Petinfo& pet) {
+void ActiveSkills::demageByPlayerSkill(const skill_ItemData& skill, const Petinfo& pet) {
     switch (skill.type) {
     case ActiveSkillType::Speed:
         fire_.ball().setSpeedSkillRatio(static_cast<float>(skill.effect2) / 100);
         endWait();
         break;
     case ActiveSkillType::Sp:
-        fire_.gauges().gainSp(skill.effect3);
+        fire_.gauges().setPlayerSp(skill.effect3);
         fire_.superShot().showAngerAni();
         break;
     case ActiveSkillType::FixedDamage:
@@ -137,7 +137,7 @@ void ActiveSkills::applyEffect(const skill_ItemData& skill, const Petinfo& pet) 
     case ActiveSkillType::Gravity: gravitySkill(skill); break;
     case ActiveSkillType::Poison:
         for (const sMonsterItem& monster : fire_.monsters().all())
-            playPoison(fire_, monster.node->position(), monster.info->isBoss());
+            createBuffPartice(fire_, monster.node->position(), monster.info->isBoss());
         endWait();
         break;
     case ActiveSkillType::Heal:

@@ -29,7 +29,7 @@ private:
     void removeActiveSkillNode(int pet);
     void useSkill_callback();
 
-    void applyEffect(const skill_ItemData& skill, const Petinfo& pet);
+    void demageByPlayerSkill(const skill_ItemData& skill, const Petinfo& pet);
     void fixedDamageSkill(const skill_ItemData& skill, int amount, int percent);
     void fixedDamageSkillExAni(int attribute);
     void gravitySkill(const skill_ItemData& skill);

@@ -56,11 +56,15 @@ void Ball::launch(float radians) {
     const eng::Vec2 impulse = eng::Vec2::ofAngle(radians) * kShotImpulse * speedRatio_;
     body().SetBullet(true);
     push(body(), impulse);
-    for (const Piece& clone : clones_)
-        push(*clone.body, impulse);
+    applyLinearImpulseToClon(impulse);
     setDamping(0);
     player().setStreak(true);
     after(kFreeFlightSeconds, &Ball::playerTick);
+}
+
+void Ball::applyLinearImpulseToClon(eng::Vec2 impulse) const {
+    for (const Piece& clone : clones_)
+        push(*clone.body, impulse);
 }
 
 void Ball::playerTick() {

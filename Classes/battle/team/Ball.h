@@ -49,6 +49,7 @@ public:
 
 private:
     Piece setPlayerBody(eng::Vec2 position, int nodeTag, const char* shape);
+    void applyLinearImpulseToClon(eng::Vec2 impulse) const;
     void setDamping(float damping);
     void playerTick();
 

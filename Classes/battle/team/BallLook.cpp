@@ -16,6 +16,9 @@ using Factor = eng::Blend::Factor;
 constexpr int kShakeAction = 1;
 constexpr float kShakeReach = 5;
 constexpr float kPictureScale = 0.8F;
+constexpr float kAuraScale = 1.2F;
+/// The aura is the bare figure at the height of a card, for a card's frame would hide what the player aims at.
+constexpr float kFigureToCard = 160.F / 400;
 
 eng::Sprite* addHalo(eng::Node& ball, const char* picture, int z) {
     auto* halo = ball.addChild(eng::Sprite::create(picture), z);
@@ -23,6 +26,13 @@ eng::Sprite* addHalo(eng::Node& ball, const char* picture, int z) {
     halo->setBlend({Factor::SourceAlpha, Factor::DestinationAlpha});
     halo->setVisible(false);
     return halo;
+}
+
+eng::Sprite* addAuraPart(eng::Node& layer, eng::Sprite* part, float anchorY, float scale) {
+    part->setAnchor({0.5F, anchorY});
+    part->setScale(scale);
+    part->setVisible(false);
+    return layer.addChild(part, z::kBelowBall);
 }
 
 eng::Action flare(float wide, float narrow, float last) {
@@ -47,6 +57,12 @@ void BallLook::dress() {
     ghost_->setScale(kPictureScale);
     innerHalo_ = addHalo(ball, "halo_01.png", 2);
     outerHalo_ = addHalo(ball, "halo_02.png", 3);
+    if (aura_)
+        return;
+    // Added before any arrow, which is thus drawn over them.
+    aura_ = addAuraPart(fire_, eng::Sprite::create(), 0.09F, kAuraScale * kFigureToCard);
+    auraGlow_ = addAuraPart(fire_, eng::Sprite::create("ccbResources/bicon/i_effect.png"), 0.3F, kAuraScale);
+    auraGlow_->setBlend({Factor::OneMinusDestinationColor, Factor::One});
 }
 
 void BallLook::summon() {
@@ -83,20 +99,14 @@ void BallLook::changePellixBg() {
     const heroItemData* pet = fire_.team().pet(fire_.team().current());
     if (!pet)
         return;
-    const auto add = [this](const std::string& picture, float anchorY, float scale) {
-        auto* sprite = eng::Sprite::create(picture);
-        sprite->setAnchor({0.5F, anchorY});
-        sprite->setScale(scale);
-        sprite->setOpacity(0);
-        sprite->run(act::fadeIn(0.1F));
-        return fire_.addAt(sprite, fire_.ball().position() + eng::Vec2(0, 40), z::kAura);
-    };
-    // The bare figure, as tall as a card at the glow's scale: a card's frame would hide what the player aims at.
-    aura_ = add(CData::getPetMonsterName(pet->icon), 0.09F, 0.48F);
-    aura_->runSequence({act::delay(0.1F), act::fadeTo(0.1F, 190)});
-    eng::Sprite* glow = add("ccbResources/bicon/i_effect.png", 0.3F, 1.2F);
-    glow->setBlend({Factor::OneMinusDestinationColor, Factor::One});
-    auraGlow_ = glow;
+    aura_->setPicture(CData::getPetMonsterName(pet->icon));
+    for (eng::Sprite* part : {aura_, auraGlow_}) {
+        part->setPosition(fire_.ball().position() + eng::Vec2(0, 40));
+        part->setOpacity(0);
+        part->setVisible(true);
+    }
+    aura_->runSequence({act::fadeIn(0.1F), act::fadeTo(0.1F, 190)});
+    auraGlow_->run(act::fadeIn(0.1F));
 }
 
 void BallLook::removeEnergy() {
@@ -108,8 +118,10 @@ void BallLook::removeEnergy() {
 }
 
 void BallLook::hidePellixBg() {
-    discard(aura_);
-    discard(auraGlow_);
+    for (eng::Sprite* part : {aura_, auraGlow_}) {
+        part->stopActions();
+        part->setVisible(false);
+    }
 }
 
 void BallLook::startTrail() {

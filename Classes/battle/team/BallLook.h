@@ -12,7 +12,7 @@ public:
 
     /// Shows the attacking pet on the ball or a clone.
     void setPlayerIcon(Monster_Layer& ball) const;
-    /// Gives a new ball what the change of pets needs.
+    /// Gives a new ball what a charge and the change of pets need.
     void dress();
     void summon();
     /// Changes over to the attacking pet from the one with that index.
@@ -31,15 +31,17 @@ public:
 
 private:
     [[nodiscard]] std::string ballPicture(int pet) const;
-    /// The aura: the pet's card, glowing above the charged ball.
+    /// The aura: the pet's figure, glowing above the charged ball.
     void changePellixBg();
     void hidePellixBg();
     void updateBulletPos();
 
     /// Inside the ball.
     eng::Ref<eng::Sprite> ghost_, innerHalo_, outerHalo_;
+    /// They last through all waves, hidden but for a charge.
+    eng::Ref<eng::Sprite> aura_, auraGlow_;
     /// While charging.
-    eng::Ref<eng::Node> energy_, aura_, auraGlow_;
+    eng::Ref<eng::Node> energy_;
 };
 
 } // namespace battle

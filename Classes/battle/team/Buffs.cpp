@@ -30,7 +30,7 @@ void addSkillBuff(Fire& fire, int buffId, int target) {
 
 void updatePlayerBuff(Fire& fire) {
     if (const tb_skillBuff_config* poison = teamBuff(BuffType::Poison)) {
-        playPoison(fire, fire.ball().position());
+        createBuffPartice(fire, fire.ball().position());
         fire.gauges().hurt(poison->effect3);
     }
     for (const auto& [type, buff] : std::map(player().getPlayerBuffMap())) {
@@ -47,7 +47,7 @@ void updateMonsterBuff(Fire& fire) {
         MonsterInfo& info = *monster.info;
         if (const auto* poison = gameData().getConfigOfskillBuff(info.getBuffId(BuffType::Poison))) {
             poisoned = true;
-            playPoison(fire, monster.node->position(), info.isBoss());
+            createBuffPartice(fire, monster.node->position(), info.isBoss());
             info.takeDamage(monster.node->position(), fire, poison->effect3);
             monster.status->showMonsterHpbar();
         }

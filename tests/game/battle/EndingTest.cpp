@@ -1,5 +1,6 @@
 // Winning, losing, reviving and leaving, with a server that answers and with one that does not.
 
+#include "RatingStar/BattleMenuUI.h"
 #include "battle/BattleRevive.h"
 #include "battle/battleResult.h"
 #include "battle/hud/Gauges.h"
@@ -142,7 +143,7 @@ TEST_F(BattleEnding, ThePauseMenuLeadsOutAndNothingOfTheBattleLingers) {
     EXPECT_EQ(passTurn(), State::Turn);
 
     openExitBox();
-    fire().gauges().gainSp(100);
+    fire().gauges().setPlayerSp(100);
     fire().superShot().showAngerAni();
     fire().physics().playSlowAni();
     player().setPlayerPause(true);
@@ -155,6 +156,27 @@ TEST_F(BattleEnding, ThePauseMenuLeadsOutAndNothingOfTheBattleLingers) {
 
     bot.enter(10101);
     EXPECT_EQ(bot.playToEnd(), State::Won);
+}
+
+TEST_F(BattleEnding, AnOpenPauseMenuMakesWayForTheLossAndTheVictory) {
+    start();
+    pacify();
+    fire().gauges().changePlayerHp(0);
+    bot.shoot({1, 0});
+    tap("battle_menu");
+    ASSERT_TRUE(shown<BattleMenuUI>());
+    ASSERT_EQ(bot.waitForPlayer(), State::Lost);
+    EXPECT_FALSE(shown<BattleMenuUI>());
+    tap("battle_menu");
+    EXPECT_FALSE(shown<BattleMenuUI>()) << "it would open under the offer and take its touches";
+    tap("onReviveClick");
+    bot.waitForPlayer();
+
+    reachTheWin();
+    tap("battle_menu");
+    ASSERT_TRUE(shown<BattleMenuUI>());
+    ASSERT_EQ(bot.waitForPlayer(), State::Won);
+    EXPECT_FALSE(shown<BattleMenuUI>());
 }
 
 TEST_F(BattleEnding, LeavingDuringTheWinReportsItOnce) {

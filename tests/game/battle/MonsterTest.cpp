@@ -2,6 +2,7 @@
 
 #include "battle/field/Bullets.h"
 #include "battle/field/Props.h"
+#include "battle/hud/ComboCounter.h"
 #include "battle/monsters/MonsterAttacks.h"
 #include "battle/team/Buffs.h"
 #include "battle/team/Traits.h"
@@ -111,6 +112,9 @@ TEST_F(BattleMonsters, ThunderStrikesWhereItWarned) {
 TEST_F(BattleMonsters, TrapsPlacedTogetherGetDifferentPlaces) {
     startPlain();
     placeBall({320, 520});
+    fire().monsterAttacks().createMonsterSkill(monster(0), 805);
+    wait(1);
+    EXPECT_EQ(tagged(tag::kProp).size(), 2U);
     fire().props().showDisorder(5, 10);
     std::set<std::pair<float, float>> places;
     for (const eng::Node* mine : tagged(tag::kProp))
@@ -154,8 +158,10 @@ TEST_F(BattleMonsters, AShotAfterAKillingSkillClearsTheWaveOnce) {
     stepUntil([this] { return fire().slingshot().isReady(); });
     bot.shoot({1, 0});
     ASSERT_FALSE(fire().getCanShoot());
+    fire().combo().dropSpAni(kBallStart);
 
     bot.waitForPlayer();
+    EXPECT_EQ(countPictures("item/relics.png"), 0) << "the shot's orbs are not left lying";
     wait(10);
     EXPECT_TRUE(fire().slingshot().isReady());
     EXPECT_EQ(player().getBattleIndex(), 2);

@@ -89,7 +89,11 @@ TEST_P(BattleEveryStage, IsFinishedByRandomTeams) {
         SCOPED_TRACE(fmt::format("stage {} with {}", stages[row]["id"].asInt(), fmt::join(team, " ")));
         bot.setTeam(team, 1 + random.below(20));
         bot.enter(stages[row]["id"].asInt());
-        if (bot.playToEnd() == State::Won)
+        const auto expectBallInArena = [&bot] {
+            const eng::Vec2 ball = bot.battle().ball().position();
+            EXPECT_TRUE(eng::Rect(20, 205, 600, 685).contains(ball)) << ball.x << ", " << ball.y;
+        };
+        if (bot.playToEnd(expectBallInArena) == State::Won)
             bot.leaveVictory();
         else
             bot.giveUp();

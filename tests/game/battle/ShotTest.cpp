@@ -94,7 +94,7 @@ TEST_F(BattleShot, AHitDealsDamageAndItsOrbFillsTheGauge) {
 
 TEST_F(BattleShot, AFullGaugeGivesOneSuperShot) {
     startPlain();
-    fire().gauges().gainSp(75);
+    fire().gauges().setPlayerSp(75);
     passTurn();
     EXPECT_EQ(audio.looping.size(), 1U);
     bot.shoot({1, 0});

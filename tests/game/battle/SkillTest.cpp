@@ -8,7 +8,9 @@
 #include "battle/team/Buffs.h"
 #include "battle/team/Traits.h"
 #include "engine/input/TouchDispatcher.h"
+#include "rules/Kinds.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "zhujiemian/zhujiemian.h"
 
 namespace battle {
 namespace {
@@ -209,6 +211,19 @@ TEST_F(BattleSkill, TraitsStrikeWhomTheyReach) {
     }
 }
 
+TEST_F(BattleSkill, FocusBoostsOnlyTheBulletsOfItsOwnAttributesPets) {
+    startPlain();
+    placeBall({320, 620});
+    cast(1102);
+    for (const auto& [attribute, loss] : {std::pair{Attribute::Fire, 147}, {Attribute::Water, 372}}) {
+        pacify();
+        attackingPet()->setAttribute(attribute);
+        fire().bullets().shoot(*gameData().getConfigOfTb_specialSkill(10004));
+        wait(1);
+        EXPECT_THAT(monsterLosses(), Each(loss));
+    }
+}
+
 TEST_F(BattleSkill, ATraitFiresOnlyItsCountInAShot) {
     startPlain();
     attackingPet()->setSpecilSkillId(40105);
@@ -239,6 +254,25 @@ TEST_F(BattleSkill, CaptainsAreTheFirstPetAndTheLast) {
     passTurn();
     EXPECT_EQ(player().getHp(), 100 + team.pet(2)->reply);
     EXPECT_EQ(player().getCurAttPetIndex(), 1);
+}
+
+TEST_F(BattleSkill, AGuestsGuardCountsOnlyWhenItIsAFriends) {
+    playAtHome();
+    constexpr int kFireSlime = 13;
+    constexpr int kGuardAgainstWood = 202;
+    const auto& kinds = gameData().getAllTemplatePet();
+    const auto* guard = *std::ranges::find(kinds, kGuardAgainstWood, &tb_pet_template_ItemData::ordskill);
+    bot.setTeam({kFireSlime});
+    for (const auto& [isFriend, damage] : {std::pair{true, 70}, {false, 100}}) {
+        hub().setEmployFriendInfo(jsonObject({{"chaid", 9999}, {"tempid", guard->id}, {"hp", 500}}), isFriend);
+        bot.enter(10101);
+        bot.waitForPlayer();
+        attackingPet()->setDefence(0);
+        sufferStorm();
+        EXPECT_EQ(player().getHpCeiling() - player().getHp(), damage);
+        bot.winQuickly();
+        bot.leaveVictory();
+    }
 }
 
 TEST_F(BattleSkill, BurningGroundSparesAFirewalkersTeamInTheFirstWaveOnly) {

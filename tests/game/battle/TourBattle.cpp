@@ -2,6 +2,7 @@
 #include "battle/hud/Gauges.h"
 #include "battle/monsters/MonsterAttacks.h"
 #include "battle/team/Buffs.h"
+#include "battle/team/Traits.h"
 #include "engine/input/TouchDispatcher.h"
 #include "guide/GuideDialog.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -70,7 +71,7 @@ TEST_P(TourBattle, ASkill) {
 TEST_P(TourBattle, ABoss) {
     start(10103);
     pacify(0);
-    fire().gauges().gainSp(50);
+    fire().gauges().setPlayerSp(50);
     bot.shoot({1, 0});
     stepUntil([this] { return heard("bossdebut"); });
     wait(0.8);
@@ -128,6 +129,44 @@ TEST_P(TourBattle, TheAttributeLessons) {
     tapAt({320, 480});
     wait(1);
     shot("battle-lesson-weak-point");
+}
+
+TEST_P(TourBattle, TraitsInTheOtherArenas) {
+    playAtHome();
+    const struct {
+        const char* name;
+        int stage, trait, monsterSkill;
+    } scenes[] = {{"battle-marsh", 10203, 30109, 303},
+                  {"battle-volcano", 10301, 10108, 401},
+                  {"battle-temple", 10302, 40105, 204},
+                  {"battle-night", 10304, 50114, 705}};
+    for (const auto& each : scenes) {
+        bot.enter(each.stage);
+        bot.waitForPlayer();
+        wait(1.2);
+        fire().monsterAttacks().createMonsterSkill(monster(1), each.monsterSkill);
+        wait(0.55);
+        player().setSpecialSkillPos(monster(0).node->position() - eng::Vec2(0, 42));
+        player().setCollideMonster(monster(0).node);
+        battle::createSpecialBody(fire(), *gameData().getConfigOfTb_specialSkill(each.trait));
+        wait(0.2);
+        shot(each.name);
+        bot.winQuickly();
+        bot.leaveVictory();
+    }
+}
+
+TEST_P(TourBattle, TheNextWaveAndLeaving) {
+    start();
+    pacify(0);
+    bot.shoot({1, 0});
+    stepUntil([] { return player().getBattleIndex() == 2; });
+    wait(2.25);
+    shot("battle-next-wave");
+    bot.waitForPlayer();
+    fire()._gameExit();
+    wait(1.2);
+    shot("battle-leave");
 }
 
 TEST_P(TourBattle, ClonesOnLavaAndTheEnds) {
