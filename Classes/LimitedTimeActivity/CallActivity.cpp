@@ -65,7 +65,7 @@ void CallActivityLayer::showActivityDec() {
 }
 
 void CallActivityLayer::freeBtn_callBack() {
-    if (price_ && secondsToFreeDraw() <= 0 && hub().checkBagRoom())
+    if (secondsToFreeDraw() <= 0 && hub().checkBagRoom())
         sendAndWait(cmd::kSummonEventDraw, {{"drawType", EventDraw::Free}});
 }
 

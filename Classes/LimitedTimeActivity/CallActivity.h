@@ -38,7 +38,7 @@ private:
     eng::Ref<eng::Sprite> pet_;
     eng::Ref<eng::Label> petName_, freeTime_, priceLabel_, period_, timeLeft_;
     eng::Ref<eng::Label> rankRow_, ownRank_, ownScore_, champion_;
-    /// Nothing is drawn until the event's terms have arrived.
+    /// Of a paid draw; empty until it has arrived.
     std::optional<int> price_;
     double freeDrawGap_ = 0;
     double lastFreeDraw_ = 0;

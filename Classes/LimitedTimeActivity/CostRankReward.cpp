@@ -32,7 +32,7 @@ void CostRankRewardLayer::readTiers(const JsonView& event) {
     tiers_.clear();
     for (const JsonView tier : event["reward"])
         tiers_.push_back({tier["minRank"].asInt(), tier["maxRank"].asInt(), RewardList::fromJson(tier)});
-    std::ranges::stable_sort(tiers_, {}, &sCostReward::minRank);
+    std::ranges::stable_sort(tiers_, CompGreater);
 }
 
 void CostRankRewardLayer::requestReward(int /*index*/) {

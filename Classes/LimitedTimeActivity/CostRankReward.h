@@ -16,6 +16,9 @@ private:
         RewardList rewards;
     };
 
+    /// The better ranks come first.
+    static bool CompGreater(const sCostReward& a, const sCostReward& b) { return a.minRank < b.minRank; }
+
     void returnBtn_callBack();
     void openCostRanking();
     void readTiers(const JsonView& event) override;

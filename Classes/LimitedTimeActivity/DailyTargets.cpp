@@ -3,21 +3,23 @@
 #include "CData.h"
 #include "net/Requests.h"
 #include "rules/EventIds.h"
+#include "widgets/Rewards.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace {
 
-std::optional<RewardItem> readReward(const JsonView& reward) {
-    const int value = reward[1].asInt();
+/// Nothing for a reward that shows only its frame.
+std::optional<RewardItem> itemOf(const RewardItemObj& reward) {
+    const int value = reward.value;
     if (value == 0)
         return {};
-    switch (reward[0].asInt()) {
+    switch (reward.kind) {
     case TargetRewardKind::Coins: return RewardItem{RewardItem::Coins, 0, value};
     case TargetRewardKind::Crystals: return RewardItem{RewardItem::Crystals, 0, value};
     case TargetRewardKind::FriendPoints: return RewardItem{RewardItem::FriendPoints, 0, value};
     case TargetRewardKind::Stamina: return RewardItem{RewardItem::Stamina, 0, value};
     case TargetRewardKind::Pet: return RewardItem{RewardItem::Pet, value};
-    case TargetRewardKind::Material: return RewardItem{RewardItem::Material, value, reward[2].asInt()};
+    case TargetRewardKind::Material: return RewardItem{RewardItem::Material, value, reward.count};
     case TargetRewardKind::Ticket: return RewardItem{RewardItem::Ticket, value};
     default: return {};
     }
@@ -61,7 +63,7 @@ void DailyTargetsLayer::rec_info(const Reply& reply) {
     for (const JsonView row : reply.data()) {
         Target& target = targets_.emplace_back();
         for (const JsonView reward : row["data"])
-            target.rewards.push_back(readReward(reward));
+            target.rewards.push_back({reward[0].asInt(), reward[1].asInt(), reward[2].asInt()});
         if (!target.rewards.empty()) {
             target.targetPoint = row["targetPoint"].asInt();
             target.claimed = row["canReward"].asBool();
@@ -84,8 +86,8 @@ void DailyTargetsLayer::fillRow(Row& row, int index) {
     row.background("ccbResources/out_ui/huodong_item.png");
     for (std::size_t slot = 0; slot < std::min(slots_.size(), target.rewards.size()); ++slot) {
         heroItem* icon = row.icon(slots_[slot]);
-        if (const std::optional<RewardItem>& reward = target.rewards[slot])
-            showRewardItem(icon, *reward);
+        if (const std::optional<RewardItem> item = itemOf(target.rewards[slot]))
+            showRewardItem(icon, *item);
     }
     row.label(progress_, formatText("%d/%d", amountToday_, target.targetPoint));
     eng::Button* claim = row.button(claim_, [this, index] { click_receive(index); });

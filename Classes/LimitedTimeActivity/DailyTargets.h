@@ -2,9 +2,15 @@
 
 #include "base/Commands.h"
 #include "widgets/ListScreen.h"
-#include "widgets/Rewards.h"
 
 class Reply;
+
+/// One reward of a daily target, of either event.
+struct RewardItemObj {
+    int kind = 0;  ///< a TargetRewardKind
+    int value = 0; ///< the amount of a currency, or else an id
+    int count = 0; ///< shown of materials only
+};
 
 /// The popup of the targets for what the player has spent, or bought, today.
 class DailyTargetsLayer : public ListScreen {
@@ -28,8 +34,7 @@ private:
         int targetPoint = 0;
         /// The reply calls this "canReward".
         bool claimed = false;
-        /// An empty one shows only its frame.
-        std::vector<std::optional<RewardItem>> rewards;
+        std::vector<RewardItemObj> rewards;
     };
 
     void closeForm();

@@ -22,21 +22,26 @@ void ItemShopLayer::onLoaded() {
 void ItemShopLayer::fillRow(Row& row, int index) {
     const Item& item = items_.at(index);
     row.background("ccbResources/out_ui/exp_12.png");
-    addIcon(row, icon_, item);
+    if (type_ == ItemType::LimitedPet)
+        addPetButton(row, item.id);
+    else
+        addIcon(row, icon_, item);
     row.label(name_, nameOf(item));
     row.label(price_, item.money);
     addBuyButton(row, buy_, buyCaption_, index,
                  [this, index] { buy_sure(index, type_ == ItemType::Coins ? "BuyShopMoneySure" : "stuffBuySure"); });
 }
 
-void ItemShopLayer::onRowTapped(int index, eng::Vec2 point) {
-    if (type_ == ItemType::LimitedPet && isInColumn(point, icon_))
-        open_info(items_.at(index).id);
+void ItemShopLayer::addPetButton(Row& row, int templateId) {
+    if (!gameData().getConfigOftb_pet_template(templateId))
+        return;
+    eng::Button* button = row.add(eng::Button::create(gameData().getPetIcomName(templateId)), icon_);
+    button->setTag(templateId);
+    button->onTap(this, &ItemShopLayer::open_info);
 }
 
-void ItemShopLayer::open_info(int templateId) {
-    if (gameData().getConfigOftb_pet_template(templateId))
-        hub().openXiangQing(zhujiemian::getPetTempInfo(templateId).get());
+void ItemShopLayer::open_info(eng::Button* pet) {
+    hub().openXiangQing(zhujiemian::getPetTempInfo(pet->tag()).get());
 }
 
 void ItemShopLayer::onBought() {

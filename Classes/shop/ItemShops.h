@@ -13,9 +13,9 @@ public:
 
 private:
     void fillRow(Row& row, int index) override;
-    void onRowTapped(int index, eng::Vec2 point) override;
+    void addPetButton(Row& row, int templateId);
     void onBought() override;
-    static void open_info(int templateId);
+    void open_info(eng::Button* pet);
 
     ItemType::Id type_;
     eng::Ref<eng::Label> name_, price_, buyCaption_;

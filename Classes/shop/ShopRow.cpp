@@ -1,7 +1,5 @@
 #include "shop/ShopRow.h"
 
-#include "TextLookup.h"
-
 void addFramedPicture(Row& row, const eng::Node* model, const std::string& picture) {
     eng::Sprite* frame = row.sprite(model, "ccbResources/out_ui/m_icon.png");
     if (eng::pictures().find(picture))
@@ -13,13 +11,6 @@ eng::Button* addBuyButton(Row& row, const eng::Button* model, const eng::Label* 
     button->setTag(tag);
     row.copy(caption);
     return button;
-}
-
-std::string waitText(int minutes) {
-    constexpr int kHour = 60;
-    if (minutes >= kHour)
-        return doChinese("ticktesHours", (minutes - 1) / kHour + 1);
-    return minutes > 0 ? doChinese("ticktesMinutes", minutes) : std::string();
 }
 
 void GoodsRow::bind(eng::Binder& layout) {

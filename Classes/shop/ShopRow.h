@@ -9,10 +9,6 @@ void addFramedPicture(Row& row, const eng::Node* model, const std::string& pictu
 /// A row's buy button with its caption. The tag says what it buys.
 eng::Button* addBuyButton(Row& row, const eng::Button* model, const eng::Label* caption, int tag, eng::Callback buy);
 
-/// How long until something is on sale, or for how long it still is: whole hours, rounded up, from 60 minutes on.
-/// Empty for no time at all.
-std::string waitText(int minutes);
-
 /// The templates of a row that tells how many of its goods the player holds, and a time (the layout piece `goodsShop`).
 struct GoodsRow {
     eng::Ref<eng::Node> icon;

@@ -8,9 +8,17 @@
 namespace {
 
 constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
 
 bool isTimed(const ShopManager::shopStuffObj& item) {
     return item.time >= 1;
+}
+
+/// Rounded up to whole hours or minutes; nothing in the last minute.
+std::string offerTimeText(int seconds) {
+    if (seconds >= kHour)
+        return doChinese("ticktesHours", (seconds - 1) / kHour + 1);
+    return seconds > kMinute ? doChinese("ticktesMinutes", (seconds - 1) / kMinute + 1) : std::string();
 }
 
 } // namespace
@@ -44,6 +52,6 @@ void ShopStuffLayer::fillRow(Row& row, int index) {
     row.label(goods_.price, item.money);
     const std::string held = item.type == ItemType::Material ? formatText("%02d", hub().getStuffCount(item.id)) : "-";
     row.label(goods_.held, doChinese("stuffCount", held));
-    row.label(goods_.time, waitText(item.time > kMinute ? (item.time - 1) / kMinute + 1 : 0));
+    row.label(goods_.time, offerTimeText(item.time));
     addBuyButton(row, goods_.buy, goods_.buyCaption, index, [this, index] { buy_sure(index, "stuffBuySure"); });
 }

@@ -10,8 +10,9 @@
 
 namespace {
 
-/// The card's name makes room for its description.
-constexpr eng::Vec2 kCardNameLift{0, 10};
+/// The card's name and price make room for its description.
+constexpr eng::Vec2 kCardLift{0, 10};
+constexpr eng::Vec2 kBonusLift{0, 20};
 
 bool paysInYuan() {
     return gameData().getCurLanguage() == "SChinese";
@@ -108,9 +109,11 @@ void shopLayer::fillRow(Row& row, int index) {
 void shopLayer::fillMonthCard(Row& row) const {
     row.background("ccbResources/out_ui/shop_monty_bg.png");
     addFramedPicture(row, icon_, "ccbResources/out_ui/shopPack.png");
-    row.label(amount_, getConfigOfchinese("vipMonthName"))->moveBy(kCardNameLift);
+    eng::Label* name = row.label(amount_, getConfigOfchinese("vipMonthName"));
+    name->setColor(eng::kWhite);
+    name->moveBy(kCardLift);
     const char* price = paysInYuan() ? "buyVIPMonthMoney" : "buyVIPMonthMoneyEx";
-    addPrice(row, gameData().getConfigOftb_config(price)["value"].asDouble(), kMonthCardShopProduct);
+    addPrice(row, gameData().getConfigOftb_config(price)["value"].asDouble(), kMonthCardShopProduct, kCardLift);
 
     const std::string description = getConfigOfchinese("vipMonthDec");
     if (description.empty())
@@ -132,9 +135,9 @@ void shopLayer::fillPackage(Row& row, int productId) const {
         addBadge(row, "ccbResources/out_ui/shop_double.png");
 }
 
-void shopLayer::addPrice(Row& row, double price, int productId) const {
-    row.label(currency_, getConfigOfchinese("money_logo"));
-    row.label(price_, formatText("%0.2f", price));
+void shopLayer::addPrice(Row& row, double price, int productId, eng::Vec2 lift) const {
+    row.label(currency_, getConfigOfchinese("money_logo"))->moveBy(lift);
+    row.label(price_, formatText("%0.2f", price))->moveBy(lift);
     addBuyButton(row, buy_, buyCaption_, productId, [productId] { send_guomai(productId); });
 }
 
@@ -147,6 +150,6 @@ void shopLayer::addBonusOffer(Row& row) const {
     if (player.rebateRecharge == 0 || std::trunc(player.rebateTime) == 0)
         return;
     row.sprite(bonusFrame_, "ccbResources/out_ui/zhaohuan_shengyu.png");
-    row.label(bonus_, formatText("+%d%%", player.rebateRecharge));
+    row.label(bonus_, formatText("+%d%%", player.rebateRecharge))->moveBy(kBonusLift);
     showCountdown(row.label(countdown_, clockText(0)), player.rebateTime);
 }

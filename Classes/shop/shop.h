@@ -28,7 +28,7 @@ private:
     void fillRow(Row& row, int index) override;
     void fillMonthCard(Row& row) const;
     void fillPackage(Row& row, int productId) const;
-    void addPrice(Row& row, double price, int productId) const;
+    void addPrice(Row& row, double price, int productId, eng::Vec2 lift = {}) const;
     void addBadge(Row& row, const char* picture) const;
     void addBonusOffer(Row& row) const;
 

@@ -23,6 +23,13 @@ std::string ticketPicture(int number) {
                       number < kCoinTicket ? number : kGrandPictureBase + number - kCoinTicket);
 }
 
+std::string waitText(int minutes) {
+    constexpr int kHour = 60;
+    if (minutes >= kHour)
+        return doChinese("ticktesHours", (minutes - 1) / kHour + 1);
+    return minutes > 0 ? doChinese("ticktesMinutes", minutes) : std::string();
+}
+
 } // namespace
 
 bool mayUseTickets() {

@@ -5,6 +5,7 @@
 #include "rules/Kinds.h"
 #include "server/features/Festival.h"
 #include "server/game/Feature.h"
+#include "server/game/Weights.h"
 
 #include <algorithm>
 
@@ -18,20 +19,11 @@ constexpr int kLightLessonPet = 219;
 
 int rollTemplate(Player& me, int drawType, int leastStar) {
     std::vector<JsonView> ranks;
-    int total = 0;
     for (const JsonView& rank : me.tables.tableRows("draw_pools")) {
-        if (rank["type"].asInt() == drawType && rank["star"].asInt() >= leastStar) {
+        if (rank["type"].asInt() == drawType && rank["star"].asInt() >= leastStar)
             ranks.push_back(rank);
-            total += rank["weight"].asInt();
-        }
     }
-    require(total > 0);
-    int roll = me.world.random(1, total);
-    const auto rank = std::ranges::find_if(ranks, [&roll](const JsonView& candidate) {
-        roll -= candidate["weight"].asInt();
-        return roll <= 0;
-    });
-    return me.world.pick((*rank)["pets"].asInts());
+    return me.world.pick(pickByWeight(me.world, ranks)["pets"].asInts());
 }
 
 /// The tutorial's free draw brings an attribute that the starter lacks.

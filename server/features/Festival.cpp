@@ -70,17 +70,6 @@ Json::Value eventReply(const World& world, const JsonView& row,
     return ok({{"data", data}});
 }
 
-JsonView pickByWeight(World& world, const JsonView& choices) {
-    int total = 0;
-    for (const JsonView choice : choices)
-        total += choice["weight"].asInt();
-    require(total > 0);
-    int index = 0;
-    for (int left = world.random(1, total); left > choices[index]["weight"].asInt(); ++index)
-        left -= choices[index]["weight"].asInt();
-    return choices[index];
-}
-
 const Turnover& turnoverToday(Player& player) {
     return dailySection<DailyTurnover>(player);
 }

@@ -19,8 +19,6 @@ JsonView eventRow(const Tables& tables, EventId::Id id);
 /// given.
 Json::Value eventReply(const World& world, const JsonView& row,
                        std::initializer_list<std::pair<const char*, Json::Value>> members);
-/// One of an array's objects, each as likely as its "weight" says.
-JsonView pickByWeight(World& world, const JsonView& choices);
 
 /// A player's section that goes back to its defaults whenever `current`, a day's number, differs from its `day`.
 template <class Record>

@@ -1,7 +1,9 @@
 // The limited-time events that are played: the summon event, the fortune cat and egg smashing.
 
+#include "rules/SummonPrice.h"
 #include "server/features/Festival.h"
 #include "server/game/Feature.h"
+#include "server/game/Weights.h"
 
 namespace server {
 namespace {
@@ -9,7 +11,6 @@ namespace {
 constexpr Time kSecondsPerHour = 3600;
 constexpr int kPointsPerDraw = 10;
 constexpr int kRanksShown = 10;
-constexpr int kCrystalDraw = 2;
 
 struct SummonScore {
     static constexpr const char* kSection = "summonEventScore";
@@ -73,7 +74,7 @@ Json::Value summon(Player& me, const JsonView& request) {
     }
     weeklySection<SummonScore>(me).points += kPointsPerDraw;
     const int petId = me.addPet(pickByWeight(me.world, event["pets"])["id"].asInt()).id;
-    me.emit(event::PetsDrawn{kCrystalDraw, {petId}});
+    me.emit(event::PetsDrawn{DrawType::Super, {petId}});
     return ok({{"petId", petId}, {"drawType", drawType}, {"freeTime", lastFree}});
 }
 

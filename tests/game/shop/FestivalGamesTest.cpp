@@ -126,10 +126,20 @@ TEST_F(Festival, NothingIsBoughtBeforeItsPriceHasArrived) {
         }
     }
     EXPECT_EQ(balance(), kCrystalsAtStart);
+
+    prepareReply(cmd::kSummonEventInfo, kRefusal);
+    open(&HubNavigation::openCallActivityPanel);
+    tap("freeBtn_callBack");
+    settle();
+    EXPECT_TRUE(hub().isOpen(HubScreen::PetDetails)) << "the free draw needs no price";
 }
 
 TEST_P(TourFestival, TheCatGrantsFiveWishes) {
     open(&HubNavigation::openPlutusCat);
+    tap("showActivityDec");
+    wait(0.5);
+    shot("fortune-cat-rules");
+    dismiss();
     for (int wish = 1; wish <= 5; ++wish) {
         const int expected = balance() - std::stoi(textOf("payGold"));
         tapTwice(named("onClickLucky"));
@@ -174,12 +184,16 @@ TEST_P(TourFestival, AnEggTakesAHammerOrCrystals) {
     shot("eggs-hit");
     finishSmash();
     EXPECT_THAT(boxText(), HasSubstr("+"));
+    wait(0.5);
+    shot("eggs-prize");
     dismiss();
     EXPECT_EQ(textOf("ThrowingEggsW_4"), "X 2");
     EXPECT_EQ(balance(), kCrystalsAtStart);
 
     tap("GoldenEgg");
     EXPECT_THAT(boxText(), HasSubstr("100 crystals"));
+    wait(0.5);
+    shot("eggs-hammer");
     confirm();
     wait(0.9);
     shot("eggs-open");
@@ -189,6 +203,8 @@ TEST_P(TourFestival, AnEggTakesAHammerOrCrystals) {
     setCrystals(99);
     tap("GoldenEgg");
     waitForBox("shuijing");
+    wait(0.5);
+    shot("too-few-crystals");
 }
 
 TEST_F(Festival, APurchaseBelongsToOneSmash) {

@@ -6,6 +6,7 @@
 
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 class Shops : public test::Shopping {
@@ -33,6 +34,9 @@ TEST_P(TourShops, EveryItemShopSells) {
         enter(("text_shop_" + name).c_str());
         shot("shop-" + name);
         tap(inRow(1, "buy"));
+        wait(0.5);
+        if (name == "limit")
+            shot("shop-question");
         tapTwice(named("sure2"));
         waitForBox("buySuccess");
         dismiss();
@@ -89,6 +93,21 @@ TEST_P(TourShops, TheCombinedShopPutsTimedGoodsFirst) {
     EXPECT_EQ(boxText(), "");
 }
 
+TEST_F(Shops, TimesAreRoundedUp) {
+    prepareReply(cmd::kTicketShop, R"({"data": [{"time": 0}, {"time": 59}, {"time": 60}, {"time": 61}]})");
+    open(&HubNavigation::openShopTickets);
+    const auto times = [this] {
+        return std::vector{rowText(0, "label_cd"), rowText(1, "label_cd"), rowText(2, "label_cd"), rowText(3, "label_cd")};
+    };
+    EXPECT_THAT(times(), ElementsAre("", "59 min to go", "1 h to go", "2 h to go"));
+
+    prepareReply(cmd::kItemShops, R"({"data": [[{"time": 60}, {"time": 3599}, {"time": 3600}, {"time": 3601}]]})");
+    hub().removeChild1();
+    hub().addChild(ShopStuff::create());
+    settleDown();
+    EXPECT_THAT(times(), ElementsAre("", "60 min to go", "1 h to go", "2 h to go"));
+}
+
 TEST_F(Shops, ThePriceItselfIsEnoughAndLessLeadsToTheCrystalShop) {
     enter("text_shop_money");
     setCrystals(10);
@@ -120,17 +139,19 @@ TEST_F(Shops, NoTicketIsSoldWithoutAPriceOrBeyondTheLimitOrOnARefusal) {
     EXPECT_EQ(balance(), kCrystalsAtStart);
 }
 
-TEST_F(Shops, TheMenuFollowsTheListsAndTheLevel) {
+TEST_P(TourShops, TheMenuFollowsTheListsAndTheLevel) {
     editPlayer([](server::Player& player) { player.level = 4; });
     prepareReply(cmd::kItemShops, "{cut");
     enter("text_shop_ruchangquan");
     EXPECT_TRUE(hub().isOpen(HubScreen::Shops));
     EXPECT_EQ(rowText(0, "label_02a"), getConfigOfchinese("ticketsMinLv"));
+    wait(8);
+    shot("shops-low-level");
 
     // Goods that the tables lack have neither name nor picture, and the server will not sell them.
-    prepareReply(cmd::kItemShops, R"({"data": [7, [{"id": 9999, "money": 1}], [{"id": 9999, "money": 1}]]})");
+    prepareReply(cmd::kItemShops, fmt::format(R"({{"data": [7, {0}, {0}, {0}]}})", R"([{"id": 9999, "money": 1}])"));
     tap("menuitemReturn");
-    for (const char* shop : {"text_shop_exp", "text_shop_evolved"}) {
+    for (const char* shop : {"text_shop_exp", "text_shop_evolved", "text_shop_limit"}) {
         enter(shop);
         EXPECT_EQ(rowText(0, "name"), "");
         buy(0);
