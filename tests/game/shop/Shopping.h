@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CData.h"
+#include "engine/input/TouchDispatcher.h"
 #include "server/game/Player.h"
 #include "tests/support/Tour.h"
 #include "widgets/ListView.h"
@@ -33,10 +34,14 @@ protected:
         return shown<ListView>()->rowAt(index)->find<T>(member);
     }
     std::string rowText(int index, const std::string& member) { return inRow<eng::Label>(index, member)->text(); }
+    /// Within one tick, so that the second tap always comes before the reply to the first.
     void tapTwice(const eng::Node* node) {
         const eng::Vec2 point = middleOf(node);
-        tapAt(point);
-        tapAt(point);
+        for (int taps = 0; taps < 2; ++taps) {
+            eng::touches().press(point);
+            eng::touches().release(point);
+        }
+        step();
     }
     void confirm() {
         tap("sure2");

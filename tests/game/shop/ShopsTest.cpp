@@ -145,7 +145,6 @@ TEST_P(TourShops, TheMenuFollowsTheListsAndTheLevel) {
     enter("text_shop_ruchangquan");
     EXPECT_TRUE(hub().isOpen(HubScreen::Shops));
     EXPECT_EQ(rowText(0, "label_02a"), getConfigOfchinese("ticketsMinLv"));
-    wait(8);
     shot("shops-low-level");
 
     // Goods that the tables lack have neither name nor picture, and the server will not sell them.
