@@ -27,7 +27,7 @@ public:
     /// Empty for a list that is not stored.
     [[nodiscard]] Items getShopDataMap(int list) const;
     /// A list that is stored already stays as it is.
-    void setShopDataMap(int list, Items items) { lists_.try_emplace(list, std::move(items)); }
+    void setShopDataMap(int list, const Items& items) { lists_.try_emplace(list, items); }
 
 private:
     std::map<int, Items> lists_;

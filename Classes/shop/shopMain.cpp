@@ -63,8 +63,8 @@ void shopMainLayer::send_stuffInfo() {
 void shopMainLayer::rec_stuffInfo(const Reply& reply) {
     CData::closeLoading();
     int number = 0;
-    for (ShopManager::Items& items : ShopManager::readLists(reply.data()))
-        ShopManager::GetInstance()->setShopDataMap(number++, std::move(items));
+    for (const ShopManager::Items& items : ShopManager::readLists(reply.data()))
+        ShopManager::GetInstance()->setShopDataMap(number++, items);
     setShopTypeIndex();
 }
 

@@ -9,10 +9,10 @@ namespace server {
 template <class Choices>
 JsonView pickByWeight(World& world, const Choices& choices) {
     int total = 0;
-    for (const JsonView choice : choices)
+    for (const JsonView& choice : choices)
         total += choice["weight"].asInt();
     int left = world.random(1, total);
-    for (const JsonView choice : choices) {
+    for (const JsonView& choice : choices) {
         left -= choice["weight"].asInt();
         if (left <= 0)
             return choice;

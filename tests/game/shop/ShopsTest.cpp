@@ -97,7 +97,8 @@ TEST_F(Shops, TimesAreRoundedUp) {
     prepareReply(cmd::kTicketShop, R"({"data": [{"time": 0}, {"time": 59}, {"time": 60}, {"time": 61}]})");
     open(&HubNavigation::openShopTickets);
     const auto times = [this] {
-        return std::vector{rowText(0, "label_cd"), rowText(1, "label_cd"), rowText(2, "label_cd"), rowText(3, "label_cd")};
+        return std::vector{rowText(0, "label_cd"), rowText(1, "label_cd"), rowText(2, "label_cd"),
+                           rowText(3, "label_cd")};
     };
     EXPECT_THAT(times(), ElementsAre("", "59 min to go", "1 h to go", "2 h to go"));
 
