@@ -29,7 +29,7 @@ int rollTemplate(Player& me, int drawType, int leastStar) {
 /// The tutorial's free draw brings an attribute that the starter lacks.
 std::vector<int> drawLessonPet(Player& me) {
     const bool leadsWithFire = me.templateOf(me.leader()).attrType == Attribute::Fire;
-    const std::vector<int> petIds{me.addPet(leadsWithFire ? kLightLessonPet : kFireLessonPet).id};
+    std::vector<int> petIds{me.addPet(leadsWithFire ? kLightLessonPet : kFireLessonPet).id};
     me.emit(event::PetsDrawn{DrawType::Super, petIds});
     return petIds;
 }
