@@ -13,16 +13,36 @@ namespace {
 using Opener = void (HubNavigation::*)();
 
 /// The screens that need nothing chosen beforehand.
-constexpr std::array<Opener, 30> kOpeners{
-    &HubNavigation::openPackage, &HubNavigation::openQita, &HubNavigation::openSetting, &HubNavigation::openGonggao,
-    &HubNavigation::openVIPPackage, &HubNavigation::openMaoxianZhanchang, &HubNavigation::openbuzhen,
-    &HubNavigation::openHuanShou, &HubNavigation::openqh_beibao, &HubNavigation::openjh_beibao,
-    &HubNavigation::openZhaoHuan, &HubNavigation::openSucai, &HubNavigation::openTujian, &HubNavigation::openChushou,
-    &HubNavigation::openShejiao, &HubNavigation::openHaoyou, &HubNavigation::openSysMail, &HubNavigation::openKeFuLayer,
-    &HubNavigation::openActivity, &HubNavigation::openVIPReward, &HubNavigation::openAchievementPanel,
-    &HubNavigation::openStageRankingPanel, &HubNavigation::openShop, &HubNavigation::openShuijinshop,
-    &HubNavigation::openShopTickets, &HubNavigation::openLimitedTimeActivityPanel, &HubNavigation::openCallActivityPanel,
-    &HubNavigation::openThrowingEggPanel, &HubNavigation::openPlutusCat, &HubNavigation::openzhuangtaiLoad};
+constexpr std::array<Opener, 30> kOpeners{&HubNavigation::openPackage,
+                                          &HubNavigation::openQita,
+                                          &HubNavigation::openSetting,
+                                          &HubNavigation::openGonggao,
+                                          &HubNavigation::openVIPPackage,
+                                          &HubNavigation::openMaoxianZhanchang,
+                                          &HubNavigation::openbuzhen,
+                                          &HubNavigation::openHuanShou,
+                                          &HubNavigation::openqh_beibao,
+                                          &HubNavigation::openjh_beibao,
+                                          &HubNavigation::openZhaoHuan,
+                                          &HubNavigation::openSucai,
+                                          &HubNavigation::openTujian,
+                                          &HubNavigation::openChushou,
+                                          &HubNavigation::openShejiao,
+                                          &HubNavigation::openHaoyou,
+                                          &HubNavigation::openSysMail,
+                                          &HubNavigation::openKeFuLayer,
+                                          &HubNavigation::openActivity,
+                                          &HubNavigation::openVIPReward,
+                                          &HubNavigation::openAchievementPanel,
+                                          &HubNavigation::openStageRankingPanel,
+                                          &HubNavigation::openShop,
+                                          &HubNavigation::openShuijinshop,
+                                          &HubNavigation::openShopTickets,
+                                          &HubNavigation::openLimitedTimeActivityPanel,
+                                          &HubNavigation::openCallActivityPanel,
+                                          &HubNavigation::openThrowingEggPanel,
+                                          &HubNavigation::openPlutusCat,
+                                          &HubNavigation::openSuperBuy};
 
 constexpr int kAdventureStages = 15;
 constexpr int kSwitchesABattle = 20;

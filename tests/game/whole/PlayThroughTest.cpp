@@ -11,6 +11,8 @@ protected:
     void followLessons() {
         while (const auto cue = follower_.nextCue())
             follower_.obey(*cue);
+        if (!boxText().empty())
+            go("sure1");
     }
 
     void goHome() {
@@ -18,7 +20,7 @@ protected:
         go("kuaijie_shouye");
         followLessons();
         go("kuaijie_shouye");
-        ASSERT_TRUE(hub().isOpen(HubScreen::Home));
+        ASSERT_TRUE(hub().isOpen(HubScreen::Home)) << testing::PrintToString(texts());
     }
 
     void clear(int stage) {
@@ -58,6 +60,7 @@ TEST_F(PlayThrough, ANewcomerLearnsBuysSummonsClearsTheMapAndComesBack) {
     stepUntil([] { return hub().isOpen(HubScreen::SummonResult); }, "the summoned pet");
     wait(10);
     EXPECT_EQ(hub().petCount(), petsBefore + 1);
+    go("fanhui");
 
     for (const int chapter : {102, 103})
         for (int stage = 1; stage <= 5; ++stage)
