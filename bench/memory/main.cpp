@@ -89,7 +89,7 @@ private:
     void TestBody() override {}
     void beforeTick() override {
         // Often enough for every picture and text to be decoded, without spending the time on pixels.
-        constexpr int kTicksAFrame = 20;
+        constexpr int kTicksAFrame = 120;
         Game::beforeTick();
         if (++ticks_ % kTicksAFrame == 0)
             draw();

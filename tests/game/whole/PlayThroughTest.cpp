@@ -55,11 +55,11 @@ TEST_F(PlayThrough, ANewcomerLearnsBuysSummonsClearsTheMapAndComesBack) {
 
     const int petsBefore = hub().petCount();
     go("kuaijie_zhaohuan");
-    go("zhaohuan_01_ts");
+    go("tenDraw");
     tapText(getConfigOfchinese("btn_ok"));
-    stepUntil([] { return hub().isOpen(HubScreen::SummonResult); }, "the summoned pet");
-    wait(10);
-    EXPECT_EQ(hub().petCount(), petsBefore + 1);
+    stepUntil([] { return hub().isOpen(HubScreen::SummonResult); }, "the summoned pets");
+    wait(60);
+    EXPECT_EQ(hub().petCount(), petsBefore + 10);
     go("fanhui");
 
     for (const int chapter : {102, 103})
