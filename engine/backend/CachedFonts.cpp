@@ -15,7 +15,7 @@ constexpr float kBaseline = 0.95F;
 
 constexpr std::size_t kEntryBytes = 96;
 constexpr std::size_t kAdvanceBudget = 256 << 10;
-constexpr std::size_t kImageBudget = 2 << 20;
+constexpr std::size_t kImageBudget = 1 << 20;
 
 std::size_t bytesOf(const TextImage& image) {
     const Size size = image.texture ? image.texture->size() : Size();
