@@ -39,6 +39,10 @@ void playSoundOf(int skillType, int petAttribute) {
     }
 }
 
+int fullWait(const skill_ItemData* skill) {
+    return skill ? skill->cd : kNoSkill;
+}
+
 int scatter() {
     return eng::random().below(2 * kBurstScatter + 1) - kBurstScatter;
 }
@@ -56,7 +60,7 @@ void ActiveSkills::countDown() {
     const bool first = turnsLeft_.empty();
     for (int pet = 0; pet < fire_.team().size(); ++pet) {
         if (first)
-            turnsLeft_.push_back(skillOf(pet) ? skillOf(pet)->cd : kNoSkill);
+            turnsLeft_.push_back(fullWait(skillOf(pet)));
         else if (turnsLeft_[pet] > 0)
             --turnsLeft_[pet];
     }
@@ -87,7 +91,7 @@ void ActiveSkills::use(int pet) {
 void ActiveSkills::removeActiveSkillNode(int pet) {
     showingCutIn_ = false;
     releaseActiveSkills(*skillOf(pet), pet);
-    setPetSkillRound(pet, skillOf(pet)->cd);
+    setPetSkillRound(pet, fullWait(skillOf(pet)));
     ++timesUsed_;
 }
 
