@@ -159,11 +159,9 @@ void Server::closeConnections() {
     });
 }
 
-std::optional<Traffic> Server::traffic(int clientPort) {
-    return parts_->onServerThread([&] {
-        const auto ofGame = parts_->game.traffic(clientPort);
-        return ofGame ? ofGame : parts_->chat.traffic(clientPort);
-    });
+std::optional<Traffic> Server::traffic(Service service, int clientPort) {
+    return parts_->onServerThread(
+        [&] { return (service == Service::Game ? parts_->game : parts_->chat).traffic(clientPort); });
 }
 
 std::size_t Server::framesRead() {

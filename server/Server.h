@@ -53,8 +53,9 @@ public:
     /// Breaks every game and chat connection, and goes on listening.
     void closeConnections();
 
-    /// Of the open game or chat connection that comes from that port.
-    std::optional<Traffic> traffic(int clientPort);
+    enum class Service { Game, Chat };
+    /// Of the open connection that comes from that port. The system may give a client the same port for both services.
+    std::optional<Traffic> traffic(Service service, int clientPort);
     std::size_t framesRead();
     std::size_t framesWritten();
 

@@ -30,10 +30,12 @@ std::string ownAddress() {
     return fmt::format("127.{}.{}.{}", 128 + (id >> 16U), (id >> 8U) & 255U, id & 255U);
 }
 
-bool isIdle(const Traffic& client, std::optional<server::Server>& server) {
+using Service = server::Server::Service;
+
+bool isIdle(const Traffic& client, Service service, std::optional<server::Server>& server) {
     if (client.state != ServerState::Connected)
         return client.state != ServerState::Connecting;
-    const auto far = server ? server->traffic(client.localPort) : std::nullopt;
+    const auto far = server ? server->traffic(service, client.localPort) : std::nullopt;
     return far && far->bytesHandled == client.bytesOut && far->bytesQueued == client.bytesIn;
 }
 
@@ -269,8 +271,8 @@ void Game::catchUp() {
         return;
     const auto isQuiet = [this] {
         const MsgControl* chat = MsgControl::current();
-        return eng::http().pending() == 0 && isIdle(SocketManager::getInstance()->traffic(), server_) &&
-               (!chat || isIdle(chat->traffic(), server_));
+        return eng::http().pending() == 0 && isIdle(SocketManager::getInstance()->traffic(), Service::Game, server_) &&
+               (!chat || isIdle(chat->traffic(), Service::Chat, server_));
     };
     const auto work = [&] {
         if (server_)
