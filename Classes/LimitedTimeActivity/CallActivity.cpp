@@ -4,6 +4,7 @@
 #include "LimitedTimeActivity/EventScreen.h"
 #include "net/Requests.h"
 #include "rules/EventIds.h"
+#include "rules/TimeUnits.h"
 #include "widgets/CustomPopTest.h"
 #include "widgets/PetCard.h"
 #include "widgets/TimeText.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kSecondsPerHour = 3600;
 constexpr float kFreeTimeInterval = 0.5F;
 constexpr float kRowGap = 20;
 constexpr int kPodiumRows = 3;

@@ -3,6 +3,7 @@
 #include "TextLookup.h"
 #include "guide/GuideArt.h"
 #include "guide/GuideMgr.h"
+#include "rules/Milestones.h"
 
 namespace {
 
@@ -10,15 +11,13 @@ constexpr int kDecorationZ = 10;
 constexpr int kSpeakerZ = 12;
 constexpr int kSkipZ = 20;
 constexpr float kSkipSeconds = 30;
-constexpr int kSwipeLeftStep = 5004;
-constexpr int kSwipeRightStep = 5005;
 constexpr float kSwipeLength = 50;
 constexpr int kMostFingerFrames = 20;
 /// Below this height the skip button stands above what it belongs to, and from there on below it.
 constexpr float kLowOnScreen = 400;
 
 bool isSwipeStep(int step) {
-    return step == kSwipeLeftStep || step == kSwipeRightStep;
+    return step == milestone::kSwipeLeft || step == milestone::kSwipeRight;
 }
 
 std::vector<std::string> fingerFrames() {
@@ -130,7 +129,7 @@ void MaskLayer::onTouchEnded(const eng::Touch& touch) {
     GuideMgr* guide = GuideMgr::GetInstance();
     const int step = guide->getCurGuideId();
     const float toTheRight = touch.location.x - touch.start.x;
-    if (isSwipeStep(step) && (step == kSwipeRightStep ? toTheRight : -toTheRight) > kSwipeLength) {
+    if (isSwipeStep(step) && (step == milestone::kSwipeRight ? toTheRight : -toTheRight) > kSwipeLength) {
         guide->setGuideIdState(step, 1, true);
         click_callBack();
     }

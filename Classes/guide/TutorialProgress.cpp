@@ -2,15 +2,13 @@
 
 #include "PlayerMgr.h"
 #include "guide/GuideMgr.h"
-#include "guide/Milestones.h"
 #include "rules/Kinds.h"
+#include "rules/Milestones.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-constexpr int kDemoBattleOver = 1004;
 
 /// The steps from `first` to `last` are to be marked.
 struct Marks {
@@ -35,7 +33,7 @@ constexpr Marks open(int first, int last = 0) {
 
 std::vector<Chapter> chapters() {
     return {
-        {kDemoBattleOver, {open(1000, 1004)}},
+        {milestone::kDemoBattleOver, {open(1000, 1004)}},
         {2002, {done(1000, 1004), open(2000, 2007)}},
         {3006, {done(2000, 2007), open(3000, 3007)}},
         {4013, {done(3000, 3007), open(4000, 4013)}},
@@ -75,7 +73,7 @@ bool showBattleDemo() {
         if (guide->hasGuideId(chapter.endStep))
             continue;
         restart(chapter);
-        if (chapter.endStep != kDemoBattleOver)
+        if (chapter.endStep != milestone::kDemoBattleOver)
             return false;
         PlayerMgr::setBattleDemo();
         return true;

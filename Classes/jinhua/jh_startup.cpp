@@ -5,6 +5,7 @@
 #include "guide/GuidePointer.h"
 #include "net/Requests.h"
 #include "rules/GrowthRules.h"
+#include "rules/Milestones.h"
 #include "sucai/Materials.h"
 #include "widgets/PetCard.h"
 #include "widgets/Row.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kEvolvedStep = 10005;
 constexpr int kFirstCountTag = 100;
 constexpr float kWidestCount = 100;
 
@@ -166,8 +166,8 @@ void jh_startupLayer::send_404() {
 
 void jh_startupLayer::rec_404(const Reply& reply) {
     CData::closeLoading();
-    if (!stepDone(kEvolvedStep)) {
-        GuideMgr::GetInstance()->setGuideIdState(kEvolvedStep, 1, true);
+    if (!stepDone(milestone::kMainTutorialOver)) {
+        GuideMgr::GetInstance()->setGuideIdState(milestone::kMainTutorialOver, 1, true);
         hub().openDailyTaskMsg();
     }
     if (!reply.ok())
@@ -180,10 +180,10 @@ void jh_startupLayer::rec_404(const Reply& reply) {
 }
 
 void jh_startupLayer::showGuide() {
-    if (!stepDue(kEvolvedStep, 10004))
+    if (!stepDue(milestone::kMainTutorialOver, 10004))
         return;
     const float y = frame_.descriptionBlock()->y() + 180 + screenOffset() / 2;
-    showPointer({.step = kEvolvedStep,
+    showPointer({.step = milestone::kMainTutorialOver,
                  .mark = GuidePointer::Unmarked,
                  .rect = {240, y, 160, 80},
                  .finger = GuidePointer::Tilted,
@@ -193,5 +193,5 @@ void jh_startupLayer::showGuide() {
 
 void jh_startupLayer::showEvolution() {
     jinhua();
-    GuideMgr::sendGuideIdMessage(kEvolvedStep);
+    GuideMgr::sendGuideIdMessage(milestone::kMainTutorialOver);
 }

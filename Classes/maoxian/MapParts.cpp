@@ -1,12 +1,12 @@
 #include "maoxian/MapParts.h"
 
 #include "CData.h"
+#include "battle/rules/Types.h"
 #include "maoxian/LevelMapMgr.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace {
 
-constexpr int kBossType = 2;
 constexpr float kFirstRowAboveDescription = 620;
 
 } // namespace
@@ -44,7 +44,7 @@ void openSelectedChapter() {
 }
 
 float monsterScale(const configMonsterItem& monster) {
-    return monster.viptype == kBossType ? 0.5F : 1;
+    return monster.viptype == battle::kBossType ? 0.5F : 1;
 }
 
 float firstRowY(const eng::Node* descriptionBlock) {

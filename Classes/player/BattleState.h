@@ -22,7 +22,6 @@ public:
     void clearBattleData();
 
     [[nodiscard]] int chapterId() const { return chapter_; }
-    [[nodiscard]] int stageId() const { return stage_; }
     [[nodiscard]] int waveCount() const { return waveCount_; }
     /// The current wave, from 1; 0 outside a battle.
     void setBattleIndex(int wave) { wave_ = wave; }

@@ -4,9 +4,9 @@
 #include "battle/Fire.h"
 #include "engine/scene/Director.h"
 #include "guide/GuideMgr.h"
-#include "guide/Milestones.h"
 #include "maoxian/LevelMapMgr.h"
 #include "rules/Kinds.h"
+#include "rules/Milestones.h"
 #include "widgets/Screen.h"
 
 namespace {

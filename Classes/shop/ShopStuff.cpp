@@ -3,12 +3,10 @@
 #include "CData.h"
 #include "net/Requests.h"
 #include "rules/Products.h"
+#include "rules/TimeUnits.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace {
-
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
 
 bool isTimed(const ShopManager::shopStuffObj& item) {
     return item.time >= 1;
@@ -16,9 +14,10 @@ bool isTimed(const ShopManager::shopStuffObj& item) {
 
 /// Rounded up to whole hours or minutes; nothing in the last minute.
 std::string offerTimeText(int seconds) {
-    if (seconds >= kHour)
-        return doChinese("ticktesHours", (seconds - 1) / kHour + 1);
-    return seconds > kMinute ? doChinese("ticktesMinutes", (seconds - 1) / kMinute + 1) : std::string();
+    if (seconds >= kSecondsPerHour)
+        return doChinese("ticktesHours", (seconds - 1) / kSecondsPerHour + 1);
+    return seconds > kSecondsPerMinute ? doChinese("ticktesMinutes", (seconds - 1) / kSecondsPerMinute + 1)
+                                       : std::string();
 }
 
 } // namespace

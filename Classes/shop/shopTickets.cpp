@@ -24,9 +24,9 @@ std::string ticketPicture(int number) {
 }
 
 std::string waitText(int minutes) {
-    constexpr int kHour = 60;
-    if (minutes >= kHour)
-        return doChinese("ticktesHours", (minutes - 1) / kHour + 1);
+    constexpr int kMinutesPerHour = 60;
+    if (minutes >= kMinutesPerHour)
+        return doChinese("ticktesHours", (minutes - 1) / kMinutesPerHour + 1);
     return minutes > 0 ? doChinese("ticktesMinutes", minutes) : std::string();
 }
 

@@ -3,12 +3,10 @@
 #include "CData.h"
 #include "engine/core/Clock.h"
 #include "engine/text/Label.h"
+#include "rules/TimeUnits.h"
 
 namespace {
 
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-constexpr int kDay = 24 * kHour;
 constexpr const char* kCountdownTimer = "countdown";
 
 /// The keys of a span's text in each unit.
@@ -25,11 +23,11 @@ std::int64_t whole(double seconds) {
 }
 
 std::string largestUnitText(std::int64_t seconds, const UnitKeys& keys, int leastMinutes) {
-    if (seconds >= kDay)
-        return doChinese(keys.days, seconds / kDay);
-    if (seconds >= kHour)
-        return doChinese(keys.hours, seconds / kHour);
-    return doChinese(keys.minutes, std::max<std::int64_t>(seconds / kMinute, leastMinutes));
+    if (seconds >= kSecondsPerDay)
+        return doChinese(keys.days, seconds / kSecondsPerDay);
+    if (seconds >= kSecondsPerHour)
+        return doChinese(keys.hours, seconds / kSecondsPerHour);
+    return doChinese(keys.minutes, std::max<std::int64_t>(seconds / kSecondsPerMinute, leastMinutes));
 }
 
 std::string ageText(double moment, const UnitKeys& keys) {
@@ -46,16 +44,17 @@ std::string momentText(double moment) {
 } // namespace
 
 std::string minutesText(double seconds) {
-    return formatText("%02d:%02d", whole(seconds) % kHour / kMinute, whole(seconds) % kMinute);
+    return formatText("%02d:%02d", whole(seconds) % kSecondsPerHour / kSecondsPerMinute,
+                      whole(seconds) % kSecondsPerMinute);
 }
 
 std::string clockText(double seconds) {
-    return formatText("%02d:%s", whole(seconds) / kHour, minutesText(seconds));
+    return formatText("%02d:%s", whole(seconds) / kSecondsPerHour, minutesText(seconds));
 }
 
 std::string daysClockText(double seconds) {
-    return formatText("%d%s:%02d:%s", whole(seconds) / kDay, getConfigOfchinese("dayDec"),
-                      whole(seconds) % kDay / kHour, minutesText(seconds));
+    return formatText("%d%s:%02d:%s", whole(seconds) / kSecondsPerDay, getConfigOfchinese("dayDec"),
+                      whole(seconds) % kSecondsPerDay / kSecondsPerHour, minutesText(seconds));
 }
 
 std::string timeLeftText(double seconds, int leastMinutes) {

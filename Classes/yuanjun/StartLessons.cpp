@@ -4,12 +4,11 @@
 #include "guide/GuideMgr.h"
 #include "guide/GuidePointer.h"
 #include "maoxian/MapParts.h"
+#include "rules/Milestones.h"
 #include "yuanjun/yuanj_sure.h"
 
 namespace {
 
-constexpr int kSwipeLeftStep = 5004;
-constexpr int kSwipeRightStep = 5005;
 constexpr int kFingerTag = 3003;
 constexpr int kFingerZ = 11;
 
@@ -32,9 +31,9 @@ void yuanj_sureLayer::showGuide() {
         return;
     if (!stepDone(4004)) {
         pointAtStart(4004);
-    } else if (stepDue(kSwipeLeftStep, 5002)) {
+    } else if (stepDue(milestone::kSwipeLeft, 5002)) {
         GuideMgr::GetInstance()->setGuideIdState(5003, 1, true);
-        askForSwipe(kSwipeLeftStep, Swipe::Left);
+        askForSwipe(milestone::kSwipeLeft, Swipe::Left);
     } else if (const int step = firstStepDue({{5008, 5007}, {6002, 6001}})) {
         pointAtStart(step);
     } else if (stepDue(7003, 7002)) {
@@ -67,9 +66,9 @@ void yuanj_sureLayer::askForSwipe(int step, Swipe way) {
 
 void yuanj_sureLayer::changePreviousTeam() {
     removeChildByTag(kFingerTag);
-    if (stepDue(kSwipeRightStep, kSwipeLeftStep)) {
+    if (stepDue(milestone::kSwipeRight, milestone::kSwipeLeft)) {
         strip_.follow(Swipe::Left);
-        askForSwipe(kSwipeRightStep, Swipe::Right);
+        askForSwipe(milestone::kSwipeRight, Swipe::Right);
     } else {
         strip_.follow(Swipe::Right);
         explainStage();

@@ -4,10 +4,10 @@
 #include "base/Commands.h"
 #include "guide/GuideMgr.h"
 #include "guide/GuidePointer.h"
-#include "guide/Milestones.h"
 #include "maoxian/LevelMapMgr.h"
 #include "maoxian/MapParts.h"
 #include "net/Requests.h"
+#include "rules/Milestones.h"
 #include "widgets/PetCard.h"
 #include "zhujiemian/zhujiemian.h"
 

@@ -3,8 +3,8 @@
 #include "CData.h"
 #include "TextLookup.h"
 #include "guide/GuidePointer.h"
-#include "guide/Milestones.h"
 #include "maoxian/LevelMapMgr.h"
+#include "rules/Milestones.h"
 #include "widgets/PetCard.h"
 #include "zhujiemian/zhujiemian.h"
 

@@ -3,6 +3,7 @@
 #include "CData.h"
 #include "guide/GuidePointer.h"
 #include "net/Requests.h"
+#include "rules/Milestones.h"
 #include "widgets/CountBadge.h"
 #include "widgets/TimeText.h"
 #include "zhaohuan/zhaohuanManager.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int kFreeDrawStep = 2002;
-constexpr int kPointDrawStep = 8002;
 constexpr float kCountdownSeconds = 0.5F;
 
 void drawForLesson(int type, int step) {
@@ -127,19 +126,19 @@ void ZhaohuanMainLayer::updataTime() {
 }
 
 void ZhaohuanMainLayer::showGuide() {
-    if (stepDone(kPointDrawStep))
+    if (stepDone(milestone::kPointDraw))
         return;
     const float drop = screenOffset() / 2;
-    if (!stepDone(kFreeDrawStep)) {
-        showPointer({.step = kFreeDrawStep,
+    if (!stepDone(milestone::kFreeDraw)) {
+        showPointer({.step = milestone::kFreeDraw,
                      .mark = GuidePointer::Unmarked,
                      .rect = {70, 200 - drop, 240, 60},
                      .finger = GuidePointer::Tilted,
                      .tip = GuideTip{{335, 400 - drop}, {360, 100}, MaskLayer::Short, {80, 0}},
                      .parent = this},
                     guideToFreeCall);
-    } else if (stepDone(kPointDrawStep - 1)) {
-        showPointer({.step = kPointDrawStep,
+    } else if (stepDone(milestone::kPointDraw - 1)) {
+        showPointer({.step = milestone::kPointDraw,
                      .mark = GuidePointer::Unmarked,
                      .rect = {430, 630 - drop, 150, 60},
                      .tip = GuideTip{{340, 480 - drop}, {240, 200}, MaskLayer::Short, {70, 8}, 30},
@@ -149,9 +148,9 @@ void ZhaohuanMainLayer::showGuide() {
 }
 
 void ZhaohuanMainLayer::guideToFreeCall() {
-    drawForLesson(DrawType::Super, kFreeDrawStep);
+    drawForLesson(DrawType::Super, milestone::kFreeDraw);
 }
 
 void ZhaohuanMainLayer::guideToFriendlyCall() {
-    drawForLesson(DrawType::Common, kPointDrawStep);
+    drawForLesson(DrawType::Common, milestone::kPointDraw);
 }

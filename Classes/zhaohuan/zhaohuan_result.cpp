@@ -4,6 +4,7 @@
 #include "PlayerMgr.h"
 #include "engine/scene/Director.h"
 #include "guide/GuidePointer.h"
+#include "rules/Milestones.h"
 #include "widgets/PetCard.h"
 #include "widgets/Row.h"
 #include "widgets/Share.h"
@@ -19,10 +20,7 @@ constexpr std::size_t kColumns = 5;
 constexpr float kBurstSeconds = 1.5F;
 constexpr float kPauseAfterReveal = 0.5F;
 
-constexpr int kFreeDrawStep = 2002;
 constexpr int kLookAtPetStep = 2003;
-constexpr int kPointDrawStep = 8002;
-constexpr int kEnhancementStep = 9000;
 /// From this step on the player may draw again.
 constexpr int kDrawAgainStep = 9002;
 constexpr int kMaskTag = 3003;
@@ -173,7 +171,7 @@ void zhaohuan_resultLayer::view_details(eng::Node* area) {
 }
 
 void zhaohuan_resultLayer::showMaskLayer() {
-    if (stepDue(kLookAtPetStep, kFreeDrawStep))
+    if (stepDue(kLookAtPetStep, milestone::kFreeDraw))
         addChild(MaskLayer::createMaskLayer({}, {}, screenOffset()), kMaskZ)->setTag(kMaskTag);
 }
 
@@ -182,7 +180,7 @@ void zhaohuan_resultLayer::removeMaskLayer() {
 }
 
 void zhaohuan_resultLayer::showGuide(eng::Vec2 point, int chaid) {
-    if (stepDone(kEnhancementStep))
+    if (stepDone(milestone::kEnhancement))
         return;
     if (!stepDone(kLookAtPetStep)) {
         removeMaskLayer();
@@ -192,9 +190,9 @@ void zhaohuan_resultLayer::showGuide(eng::Vec2 point, int chaid) {
                      .tip = GuideTip{{340, point.y - 300}, {400, 200}, MaskLayer::Normal, {55, 33}, -20},
                      .parent = this},
                     eng::weakCall(this, &zhaohuan_resultLayer::showGuidePetInfo));
-    } else if (stepDone(kPointDrawStep)) {
-        GuideMgr::GetInstance()->showSkewDialog(kEnhancementStep, MaskLayer::Third, guideTo_clickZendraxBtn, {0, 20},
-                                                {30, 28});
+    } else if (stepDone(milestone::kPointDraw)) {
+        GuideMgr::GetInstance()->showSkewDialog(milestone::kEnhancement, MaskLayer::Third, guideTo_clickZendraxBtn,
+                                                {0, 20}, {30, 28});
     }
 }
 

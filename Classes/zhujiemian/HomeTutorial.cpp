@@ -2,15 +2,13 @@
 
 #include "CData.h"
 #include "guide/GuidePointer.h"
-#include "guide/Milestones.h"
 #include "guide/TutorialProgress.h"
+#include "rules/Milestones.h"
 #include "zhujiemian/GuidedScreen.h"
 #include "zhujiemian/homePage.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace {
-
-constexpr int kDemoBattleOver = 1004;
 
 // The first steps of the lessons that start from the hub.
 constexpr int kFirstSummon = 2000;
@@ -61,7 +59,7 @@ void HomeTutorial::showGuide() {
         return;
     const eng::Callback toPets = eng::weakCall(this, &HomeTutorial::click_zendraxBtn);
 
-    if (!guide().getBattleState() && !stepDone(kDemoBattleOver)) {
+    if (!guide().getBattleState() && !stepDone(milestone::kDemoBattleOver)) {
         // No map leads back to the lost demonstration, and the later lessons need its stage cleared.
         showBattleDemo();
     } else if (!guide().getBattleState()) {

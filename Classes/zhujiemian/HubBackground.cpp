@@ -1,7 +1,7 @@
 #include "engine/effects/Particles.h"
 #include "engine/scene/Director.h"
 #include "guide/GuideMgr.h"
-#include "guide/Milestones.h"
+#include "rules/Milestones.h"
 #include "widgets/Screen.h"
 #include "zhujiemian/HubNavigation.h"
 

@@ -5,11 +5,11 @@
 #include "PlayerMgr.h"
 #include "engine/storage/Preferences.h"
 #include "guide/GuideMgr.h"
-#include "guide/Milestones.h"
 #include "haoyou/shejiaoManager.h"
 #include "iosAndandroid.h"
 #include "lingqujiangli/rewardManager.h"
 #include "net/Requests.h"
+#include "rules/Milestones.h"
 #include "zhujiemian/homePage.h"
 #include "zhujiemian/zhujiemian.h"
 

@@ -1,7 +1,7 @@
 #include "CData.h"
 #include "guide/GuideMgr.h"
-#include "guide/Milestones.h"
 #include "net/Requests.h"
+#include "rules/Milestones.h"
 #include "zhujiemian/PetStore.h"
 
 namespace {

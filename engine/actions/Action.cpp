@@ -148,18 +148,6 @@ Action fadeOut(float duration) {
     return fadeBetween(duration, 255, 0);
 }
 
-Action tintTo(float duration, Color color) {
-    return changeTo(duration, color, &Node::color, &Node::setColor);
-}
-
-Action blink(float duration, int times) {
-    return tween(duration, [times](Node& node) -> Step {
-        return [&node, times, before = node.isVisible()](float t) {
-            node.setVisible(t >= 1 ? before : std::fmod(t * static_cast<float>(times), 1.F) >= 0.5F);
-        };
-    });
-}
-
 Action animate(std::vector<std::string> pictureNames, float secondsEach) {
     const auto count = static_cast<float>(pictureNames.size());
     return tween(count * secondsEach, [count, names = std::move(pictureNames)](Node& node) -> Step {

@@ -50,8 +50,6 @@ Action fadeTo(float duration, int opacity);
 /// From 0 to 255, and from 255 to 0, whatever the opacity was.
 Action fadeIn(float duration);
 Action fadeOut(float duration);
-Action tintTo(float duration, Color color);
-Action blink(float duration, int times);
 /// Shows the pictures one after the other on a sprite.
 Action animate(std::vector<std::string> pictureNames, float secondsEach);
 

@@ -50,7 +50,6 @@ public:
     [[nodiscard]] float tickSeconds() const { return tickSeconds_; }
     /// While paused no scene changes and no timer or action advances.
     void setPaused(bool paused) { paused_ = paused; }
-    [[nodiscard]] bool isPaused() const { return paused_; }
     /// While not animating nothing is drawn.
     void setAnimating(bool animating) { animating_ = animating; }
     [[nodiscard]] bool isAnimating() const { return animating_; }

@@ -62,10 +62,6 @@ void Label::setMaxWidth(float width) {
     invalidate();
 }
 
-void Label::setOutline(Outline outline) {
-    style_.outline = outline;
-}
-
 void Label::setSize(Size box) {
     style_.box = box;
     invalidate();

@@ -48,7 +48,6 @@ public:
     void setFontSize(float size);
     void setAlign(Align align, VAlign valign = VAlign::Center);
     void setMaxWidth(float width);
-    void setOutline(Outline outline);
 
     [[nodiscard]] Size size() const override;
     /// Sets the box.

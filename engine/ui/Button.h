@@ -44,7 +44,6 @@ public:
     [[nodiscard]] bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     /// Keeps the pressed look, enabled or not: the current one of a row of tabs.
-    [[nodiscard]] bool isSelected() const { return selected_; }
     void setSelected(bool selected) { selected_ = selected; }
     [[nodiscard]] bool isPressed() const { return pressed_; }
 

@@ -102,17 +102,14 @@ void ScrollView::onTouchMoved(const Touch& touch) {
     const float step = finger - std::exchange(fingerAt_, finger);
     const float position = along(offset());
     movedThisTick_ += step;
-    if (bounces_)
-        moveContent(position + (clamped(position + step) == position + step ? step : step * kOverdragShare));
-    else
-        moveContent(clamped(position + step));
+    moveContent(position + (clamped(position + step) == position + step ? step : step * kOverdragShare));
 }
 
 void ScrollView::onTouchEnded(const Touch& touch) {
     if (!isTracking(touch))
         return;
     touchId_ = -1;
-    speed_ = inertia_ ? std::clamp(speed_, -kFastestSpeed, kFastestSpeed) : 0;
+    speed_ = std::clamp(speed_, -kFastestSpeed, kFastestSpeed);
     schedule(kMotionTimer, 0, [this](float seconds) { glide(seconds); });
 }
 
@@ -130,7 +127,7 @@ void ScrollView::glide(float seconds) {
     float position = along(offset()) + speed_ * seconds;
     const float limit = clamped(position);
     speed_ *= std::exp(-seconds * (position == limit ? kFriction : kOverrunFriction));
-    position = bounces_ ? limit + (position - limit) * std::exp(-seconds * kReturnRate) : limit;
+    position = limit + (position - limit) * std::exp(-seconds * kReturnRate);
     if (std::abs(speed_) < kRestingSpeed && std::abs(position - limit) < 0.5F) {
         position = limit;
         stopMoving();

@@ -33,10 +33,6 @@ public:
     /// Scrolls by a distance towards the top or the left, as a wheel does.
     void scrollBack(float points);
 
-    /// Whether the content can be pulled beyond its ends. On at first.
-    void setBounces(bool bounces) { bounces_ = bounces; }
-    /// Whether a released drag glides on. On at first.
-    void setInertia(bool inertia) { inertia_ = inertia; }
     void setOnScrolled(Callback callback) { onScrolled_ = std::move(callback); }
     /// Whether the current or last touch became a drag.
     [[nodiscard]] bool wasDragged() const { return dragged_; }
@@ -72,8 +68,6 @@ private:
     float fingerAt_ = 0;
     float movedThisTick_ = 0;
     float speed_ = 0;
-    bool bounces_ = true;
-    bool inertia_ = true;
     bool dragged_ = false;
 };
 

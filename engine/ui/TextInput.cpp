@@ -105,12 +105,10 @@ void TextInput::insert(const std::string& text) {
         std::erase_if(printable, [](char c) { return c < '0' || c > '9'; });
     composition_.clear();
     setText(text_ + printable);
-    changed();
 }
 
 void TextInput::eraseLast() {
     setText(std::string(utf8::withoutLast(text_)));
-    changed();
 }
 
 void TextInput::pressReturn() {
@@ -135,13 +133,6 @@ void TextInput::focusChanged(bool focused) {
     if (focused)
         caret_->run(act::forever(act::sequence({act::show(), act::delay(0.5F), act::hide(), act::delay(0.5F)})));
     arrange();
-    if (onFocus_)
-        onFocus_(focused);
-}
-
-void TextInput::changed() {
-    if (onChanged_)
-        onChanged_();
 }
 
 void TextInput::arrange() {

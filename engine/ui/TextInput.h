@@ -30,9 +30,6 @@ public:
     /// Only digits can be typed.
     void setNumeric(bool numeric) { numeric_ = numeric; }
 
-    void setOnChanged(Callback callback) { onChanged_ = std::move(callback); }
-    /// Called when the input gets the keyboard (true) and when it gives it up (false).
-    void setOnFocus(std::function<void(bool)> callback) { onFocus_ = std::move(callback); }
     /// Called when the return key is pressed in an edit box.
     void setOnReturn(Callback callback) { onReturn_ = std::move(callback); }
 
@@ -53,7 +50,6 @@ private:
     void pressReturn();
     void setComposition(const std::string& text);
     void focusChanged(bool focused);
-    void changed();
     void arrange();
 
     Lines lines_;
@@ -68,9 +64,7 @@ private:
     Align align_ = Align::Left;
     int maxLength_ = 0;
     bool numeric_ = false;
-    Callback onChanged_;
     Callback onReturn_;
-    std::function<void(bool)> onFocus_;
 };
 
 } // namespace eng

@@ -2,12 +2,11 @@
 
 #include "server/features/Festival.h"
 
+#include "rules/TimeUnits.h"
 #include "server/game/Feature.h"
 
 namespace server {
 namespace {
-
-constexpr int kDaysPerWeek = 7;
 
 struct DailyTurnover : Turnover {
     static constexpr const char* kSection = "dailyTurnover";

@@ -1,6 +1,7 @@
 // The limited-time events that are played: the summon event, the fortune cat and egg smashing.
 
 #include "rules/SummonPrice.h"
+#include "rules/TimeUnits.h"
 #include "server/features/Festival.h"
 #include "server/game/Feature.h"
 #include "server/game/Weights.h"
@@ -8,7 +9,6 @@
 namespace server {
 namespace {
 
-constexpr Time kSecondsPerHour = 3600;
 constexpr int kPointsPerDraw = 10;
 constexpr int kRanksShown = 10;
 

@@ -2,6 +2,8 @@
 
 #include "server/features/Friendships.h"
 
+#include "rules/Milestones.h"
+#include "rules/TimeUnits.h"
 #include "server/features/Mail.h"
 #include "server/game/Feature.h"
 
@@ -149,7 +151,6 @@ std::vector<Player*> introduce(Player& me, std::size_t friends) {
 }
 
 void giveVeteranCompany(Player& me, const event::VeteranCreated&) {
-    constexpr Time kSecondsPerHour = 3600;
     const std::vector<std::pair<int, const char*>> lettersByHoursAgo = {
         {50, "Thanks for lending me your leader! We beat the boss on the very last shot."},
         {9, "你好！一起去冒险吧！"},
@@ -171,7 +172,7 @@ const Feature kFeature([](Registry& on) {
     on.event<event::Reconnected>([](Player& me, auto) { pushList(me); });
     on.event<event::VeteranCreated>(giveVeteranCompany);
     on.event<event::GuideStepReached>([](Player& me, const event::GuideStepReached& reached) {
-        if (reached.step == kLastTutorialStep)
+        if (reached.step == milestone::kMainTutorialOver)
             introduce(me, 0);
     });
 });

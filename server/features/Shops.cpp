@@ -1,12 +1,11 @@
 // What crystals buy in the item shops and the ticket shop: the tables shop_items and shop_tickets.
 
 #include "rules/Products.h"
+#include "rules/TimeUnits.h"
 #include "server/game/Feature.h"
 
 namespace server {
 namespace {
-
-constexpr Time kMinute = 60;
 
 struct ShopVisits {
     static constexpr const char* kSection = "shops";
@@ -65,7 +64,9 @@ int ticketsHeld(const Player& me, int number) {
 Time minutesUntilOnSale(Player& me, int number) {
     const auto& ready = me.section<ShopVisits>().ticketsReady;
     const auto found = ready.find(number);
-    return found == ready.end() ? 0 : std::max<Time>(found->second - me.world.now() + kMinute - 1, 0) / kMinute;
+    return found == ready.end()
+               ? 0
+               : std::max<Time>(found->second - me.world.now() + kSecondsPerMinute - 1, 0) / kSecondsPerMinute;
 }
 
 Json::Value listTickets(Player& me, const JsonView&) {
@@ -89,7 +90,7 @@ Json::Value buyTicket(Player& me, const JsonView& request) {
     const JsonView& row = rows[number - 1];
     me.spendCrystals(row["money"].asInt());
     me.grant({.tickets = {{number, 1}}});
-    me.section<ShopVisits>().ticketsReady[number] = me.world.now() + row["minutes"].asInt() * kMinute;
+    me.section<ShopVisits>().ticketsReady[number] = me.world.now() + row["minutes"].asInt() * kSecondsPerMinute;
     return ok();
 }
 

@@ -2,12 +2,11 @@
 
 #include "server/features/Stages.h"
 
+#include "rules/TimeUnits.h"
 #include "server/game/Feature.h"
 
 namespace server {
 namespace {
-
-constexpr int kDaysPerWeek = 7;
 
 JsonView eventOn(const Tables& tables, int chapter) {
     for (const JsonView& row : tables.tableRows("chapter_events")) {

@@ -1,6 +1,7 @@
 // The tutorial's progress, and whatever its lessons need, however often they are broken off and begun again.
 
 #include "rules/GrowthRules.h"
+#include "rules/Milestones.h"
 #include "server/game/Feature.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace {
 
 /// More than any guided stage costs.
 constexpr int kLessonStamina = 5;
-constexpr int kFirstFeedingStep = 9000;
 constexpr std::array kStarters{1, 5, 9};
 
 bool hasLessonSnack(const Player& me) {
@@ -46,7 +46,7 @@ Json::Value reportGuideStep(Player& me, const JsonView& request) {
     me.emit(event::GuideStepReached{step});
     if (me.inTutorial()) {
         me.stamina = std::max(me.stamina, kLessonStamina);
-        if (step >= kFirstFeedingStep)
+        if (step >= milestone::kEnhancement)
             supplyGrowthLessons(me);
     }
     return {};

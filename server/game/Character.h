@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Kinds.h"
+#include "rules/TimeUnits.h"
 #include "server/store/Stored.h"
 
 #include <array>
@@ -13,8 +14,6 @@ namespace server {
 
 /// Seconds since 1970.
 using Time = std::int64_t;
-
-inline constexpr Time kSecondsPerDay = 86400;
 
 struct Pet {
     int id = 0; ///< "chaid"; no two pets of any characters share it

@@ -1,6 +1,7 @@
 #include "server/game/NewCharacters.h"
 
 #include "base/Utf8.h"
+#include "rules/TimeUnits.h"
 #include "server/game/Events.h"
 #include "server/game/Replies.h"
 
@@ -102,7 +103,6 @@ Player& createVeteran(World& world, const std::string& name) {
 }
 
 void seedPlayers(World& world) {
-    constexpr Time kSecondsPerHour = 3600;
     for (const JsonView& row : world.tables().tableRows("seeded_players")) {
         Player& player = createWithKit(world, row["name"].asString(), row["profession"].asInt(), row);
         player.seeded = true;

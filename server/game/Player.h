@@ -2,6 +2,7 @@
 
 #include "base/ChatProtocol.h"
 #include "config/Tables.h"
+#include "rules/Milestones.h"
 #include "server/game/Character.h"
 #include "server/game/Registry.h"
 #include "server/game/Reward.h"
@@ -12,8 +13,6 @@ class World;
 
 /// One point of stamina comes back in this time.
 inline constexpr Time kStaminaSeconds = 600;
-/// The step that ends the main tutorial.
-inline constexpr int kLastTutorialStep = 10005;
 
 /// A character inside a transaction. Whatever is changed, by these functions or directly, is saved when the transaction
 /// ends, and the changes to pets, materials and the player's record are pushed to the client.
@@ -30,7 +29,7 @@ public:
     [[nodiscard]] int bagSize() const;
     [[nodiscard]] int friendLimit() const;
     [[nodiscard]] int vipLevel() const;
-    [[nodiscard]] bool inTutorial() const { return guideStep < kLastTutorialStep; }
+    [[nodiscard]] bool inTutorial() const { return guideStep < milestone::kMainTutorialOver; }
 
     /// Returns the ids of the new pets. The bag and the stamina may overflow.
     std::vector<int> grant(const Reward& reward);

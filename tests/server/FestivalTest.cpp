@@ -5,7 +5,6 @@ namespace {
 using FestivalStalls = test::ServerTest;
 using server::kAlreadyClaimed;
 using server::kBadRequest;
-using server::kSecondsPerDay;
 
 Json::Value tier(int index) {
     return jsonObject({{"index", index}});

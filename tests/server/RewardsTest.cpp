@@ -21,7 +21,7 @@ TEST_F(Tasks, ADailyOneIsPaidOnceWhenFinishedAndStartsAfreshEachDay) {
     EXPECT_EQ(claim(), server::kAlreadyClaimed);
     EXPECT_TRUE(client.call(cmd::kDailyTasks)["data"][0][0]["canRecReward"].asBool());
 
-    now += server::kSecondsPerDay;
+    now += kSecondsPerDay;
     EXPECT_EQ(claim(), server::kBadRequest);
     EXPECT_FALSE(client.call(cmd::kDailyTasks)["data"][0][0]["canRecReward"].asBool());
     EXPECT_EQ(client.call(cmd::kTargetTasks)["data"][0][0]["tagCount"].asInt(), 1);
@@ -29,14 +29,14 @@ TEST_F(Tasks, ADailyOneIsPaidOnceWhenFinishedAndStartsAfreshEachDay) {
 
 TEST_F(SignIn, IsOnceADayAndTheMonthStartsAfresh) {
     auto& client = veteran();
-    for (int day = 1; day <= 8; ++day, now += server::kSecondsPerDay) {
+    for (int day = 1; day <= 8; ++day, now += kSecondsPerDay) {
         EXPECT_EQ(client.call(cmd::kSignInState)["data"]["signDay"].asInt(), day == 8 ? 1 : day);
         EXPECT_EQ(client.refusal(cmd::kClaimWeekSign), "accepted");
         EXPECT_EQ(client.refusal(cmd::kClaimWeekSign), server::kAlreadyClaimed);
         EXPECT_EQ(client.call(cmd::kClaimMonthSign)["rewardDay"].asInt(), day);
         EXPECT_EQ(client.refusal(cmd::kClaimMonthSign), server::kAlreadyClaimed);
     }
-    now += 20 * server::kSecondsPerDay;
+    now += 20 * kSecondsPerDay;
     EXPECT_EQ(client.call(cmd::kClaimMonthSign)["rewardDay"].asInt(), 1);
 }
 
@@ -50,7 +50,7 @@ TEST_F(SignIn, ARowOfAMaskedTableIsPaidOnceWhenReachedAndMarkedByItsPosition) {
                   {cmd::kClaimVipReward, "viplevel", "recResult", 2, 3}};
     auto& client = veteran();
     for (int day = 2; day <= 5; ++day) {
-        now += server::kSecondsPerDay;
+        now += kSecondsPerDay;
         client.call(cmd::kSignInState);
     }
     for (const auto& table : tables) {
@@ -65,7 +65,7 @@ TEST_F(SignIn, ARowOfAMaskedTableIsPaidOnceWhenReachedAndMarkedByItsPosition) {
     }
 
     EXPECT_EQ(client.call(cmd::kVipRewardState)["data"].asInt(), 0b10);
-    now += server::kSecondsPerDay;
+    now += kSecondsPerDay;
     EXPECT_EQ(client.call(cmd::kVipRewardState)["data"].asInt(), 0);
     EXPECT_EQ(client.call(cmd::kSignInState)["data"]["lvrecord"].asInt(), 0b10);
 }

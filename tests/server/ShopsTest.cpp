@@ -25,7 +25,7 @@ TEST_F(ShopCounter, SellsAllThatItLists) {
     EXPECT_EQ(client.refusal(cmd::kBuyItem, item(1, 999'999)), server::kBadRequest);
     EXPECT_EQ(client.refusal(cmd::kBuyItem, item(2, 57)), server::kBadRequest);
     EXPECT_EQ(client.refusal(cmd::kBuyItem, item(4, 57)), "server_offerTaken");
-    now += server::kSecondsPerDay;
+    now += kSecondsPerDay;
     EXPECT_EQ(client.refusal(cmd::kBuyItem, item(4, 57)), "accepted");
 }
 
@@ -57,7 +57,7 @@ TEST_F(ShopCounter, TheMonthlyCardPaysOnThirtyDays) {
     for (int left = 29; left >= 0; --left) {
         EXPECT_EQ(client.call(cmd::kClaimMonthCard)["canRewardCount"].asInt(), left);
         EXPECT_NE(client.refusal(cmd::kClaimMonthCard), "accepted");
-        now += server::kSecondsPerDay;
+        now += kSecondsPerDay;
     }
     EXPECT_FALSE(client.call(cmd::kMonthCardInfo)["rewardTime"].asBool());
     EXPECT_EQ(saved(client).crystals, 3000 + 300 + 30 * 30);

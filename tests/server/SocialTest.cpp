@@ -1,3 +1,4 @@
+#include "rules/Milestones.h"
 #include "server/features/Friendships.h"
 #include "server/features/Mail.h"
 #include "tests/server/ServerTest.h"
@@ -133,7 +134,7 @@ TEST_F(Social, AnInvitationRewardsBothSidesOnce) {
 
 TEST_F(Social, SeededPlayersAskOnceTheTutorialIsOver) {
     EXPECT_EQ(ann.call(cmd::kFriendList)["data"].size(), 0);
-    ann.send(cmd::kGuideStep, jsonObject({{"guideId", server::kLastTutorialStep}}));
+    ann.send(cmd::kGuideStep, jsonObject({{"guideId", milestone::kMainTutorialOver}}));
     EXPECT_EQ(ann.call(cmd::kFriendList)["data"].size(), 3);
 }
 

@@ -90,7 +90,7 @@ TEST_F(Stages, TicketStagesAreReportedWithBothOtherKinds) {
     std::map<int, server::Time> endTimes;
     for (const JsonView event : client.call(cmd::kOpenEventChapters)["data"])
         endTimes[event["fbIdList"][0].asInt()] = event["endTime"].asInt64();
-    EXPECT_EQ(endTimes[201], kStart + 9 * server::kSecondsPerDay / 2) << "the night to Monday";
+    EXPECT_EQ(endTimes[201], kStart + 9 * kSecondsPerDay / 2) << "the night to Monday";
     EXPECT_EQ(endTimes[301], 2);
     EXPECT_FALSE(endTimes.contains(302));
 }

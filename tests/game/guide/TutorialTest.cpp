@@ -4,6 +4,7 @@
 #include "engine/ui/TextInput.h"
 #include "guide/GuideMgr.h"
 #include "maoxian/LevelMapMgr.h"
+#include "rules/Milestones.h"
 #include "server/game/Player.h"
 #include "tests/support/Tour.h"
 #include "tests/support/TutorialFollower.h"
@@ -56,7 +57,7 @@ protected:
     void expectFinished() {
         SCOPED_TRACE(fmt::format("after {}, seeing {}", recentCues(), fmt::join(texts(), " | ")));
         const server::Character character = savedCharacter();
-        ASSERT_GE(character.guideStep, server::kLastTutorialStep);
+        ASSERT_GE(character.guideStep, milestone::kMainTutorialOver);
         EXPECT_LE(character.guideStep, kLastStep);
         EXPECT_LT(character.level, 5);
         EXPECT_EQ(boxText(), "");

@@ -49,7 +49,7 @@ TEST_P(TourFestivalRewards, TheSpendingRankPaysOnceAtTheWeekend) {
         int days = 0;
         editPlayer(
             [&](server::Player& me) { days = me.world.firstDayOfWeek() + 7 + daysAfterMonday - me.world.today(); });
-        clock.advance(days * server::kSecondsPerDay);
+        clock.advance(days * kSecondsPerDay);
         editPlayer([](server::Player& me) { me.spendCrystals(2300); });
         open(&HubNavigation::openCostRankingRewardPanel);
     };
