@@ -164,12 +164,4 @@ std::optional<Traffic> Server::traffic(Service service, int clientPort) {
         [&] { return (service == Service::Game ? parts_->game : parts_->chat).traffic(clientPort); });
 }
 
-std::size_t Server::framesRead() {
-    return parts_->onServerThread([&] { return parts_->realm->framesRead; });
-}
-
-std::size_t Server::framesWritten() {
-    return parts_->onServerThread([&] { return parts_->realm->framesWritten; });
-}
-
 } // namespace server

@@ -56,8 +56,6 @@ public:
     enum class Service { Game, Chat };
     /// Of the open connection that comes from that port. The system may give a client the same port for both services.
     std::optional<Traffic> traffic(Service service, int clientPort);
-    std::size_t framesRead();
-    std::size_t framesWritten();
 
 private:
     struct Parts;

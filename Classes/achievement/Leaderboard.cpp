@@ -2,8 +2,8 @@
 
 #include "CData.h"
 #include "achievement/GameServicesButton.h"
-#include "engine/text/DigitLabel.h"
 #include "net/Requests.h"
+#include "widgets/Digits.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace {
@@ -152,7 +152,7 @@ void Leaderboard::fillRow(Row& row, int index) {
 }
 
 void Leaderboard::showRank(Row& row, int rank) const {
-    auto* digits = row.add(eng::DigitLabel::create(std::to_string(rank), "font/hits.png", {38, 48}, '0'), rank_);
+    auto* digits = row.add(hitDigits(rank), rank_);
     digits->moveBy(kRankLift);
     digits->setColor(rank_->color());
     digits->setScale(std::min(kRankScale, kRankWidth / digits->width()));

@@ -1,8 +1,8 @@
 #include "lingqujiangli/SignInCalendar.h"
 
 #include "base/Format.h"
-#include "engine/text/DigitLabel.h"
 #include "lingqujiangli/ClaimRow.h"
+#include "widgets/Digits.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void SignInCalendar::show(double lastSigned) {
 
 eng::Node* SignInCalendar::makeDay(int day, bool lit) const {
     eng::Node* cell = eng::Node::create();
-    auto* number = eng::DigitLabel::create(formatText("%02d", day), "font/hp.png", {29, 28}, ' ');
+    auto* number = plainDigits(formatText("%02d", day));
     number->setAnchor(number_->anchor());
     number->setScale(kNumberScale);
     number->setColor(lit ? eng::kWhite : number_->color());

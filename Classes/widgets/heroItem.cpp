@@ -1,8 +1,8 @@
 #include "widgets/heroItem.h"
 
 #include "CData.h"
-#include "engine/text/DigitLabel.h"
 #include "rules/Kinds.h"
+#include "widgets/Digits.h"
 #include "zhujiemian/PetOrder.h"
 #include "zhujiemian/zhujiemian.h"
 
@@ -78,7 +78,7 @@ bool heroItem::init() {
 }
 
 eng::DigitLabel* heroItem::getNumberSprite(int number) {
-    auto* digits = eng::DigitLabel::create(std::to_string(number), "font/hp.png", {29, 28}, ' ');
+    auto* digits = plainDigits(std::to_string(number));
     digits->setScale(kDigitScale);
     return digits;
 }

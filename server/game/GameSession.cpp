@@ -25,10 +25,8 @@ GameSession::~GameSession() {
 
 void GameSession::receive(std::string_view bytes) {
     reader_.feed(bytes);
-    while (const auto frame = reader_.next()) {
-        ++realm_.framesRead;
+    while (const auto frame = reader_.next())
         handle(*frame);
-    }
     if (reader_.failed())
         link_.close();
 }
@@ -40,7 +38,6 @@ void GameSession::send(int command, std::string_view text) {
         link_.close();
         return;
     }
-    ++realm_.framesWritten;
     link_.send(*frame);
 }
 

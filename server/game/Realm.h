@@ -41,7 +41,6 @@ public:
     std::vector<GameSession*> gameSessions;
     std::vector<ChatSession*> chatSessions;
     Interceptor interceptor;
-    std::size_t framesRead = 0, framesWritten = 0;
 
 private:
     void deliver(const std::vector<Outbox::Push>& pushes);

@@ -3,6 +3,7 @@
 #include "CData.h"
 #include "guide/GuideMgr.h"
 #include "server/game/Player.h"
+#include "tests/game/ScreenTest.h"
 #include "tests/support/Tour.h"
 #include "widgets/GridScreen.h"
 #include "zhujiemian/zhujiemian.h"
@@ -10,7 +11,7 @@
 namespace test {
 
 /// A veteran's game, with ways to reach the growth screens and the pets in their grids.
-class GrowthGame : public Game {
+class GrowthGame : public ScreenTest {
 protected:
     void openMenuRow(const std::string& caption) {
         tap("kuaijie_huanshou");
@@ -54,7 +55,6 @@ protected:
     }
     [[nodiscard]] int numberOf(const std::string& name) const { return std::stoi(textOf(name)); }
     [[nodiscard]] bool isRed(const std::string& name) const { return named(name)->color() == eng::Color(255, 0, 0); }
-    [[nodiscard]] bool isEnabled(const std::string& name) const { return named<eng::Button>(name)->isEnabled(); }
 
     void openEnhancement(int baseId, const std::vector<int>& foodIds = {}) {
         select(baseId);

@@ -8,10 +8,6 @@ namespace {
 
 class GrowthLessons : public test::GrowthGame {
 protected:
-    static void undo(int first, int last) {
-        for (int step = first; step <= last; ++step)
-            GuideMgr::GetInstance()->setGuideIdState(step, 0, false);
-    }
     /// The place in the window that the next pointer wants tapped.
     eng::Vec2 pointedAt() {
         stepUntil([this] { return shown<MaskLayer>() && !shown<GuideDialog>(); }, "a pointer");
@@ -84,8 +80,8 @@ TEST_P(TourGrowthLessons, EveryFingerIsOnItsControl) {
 
 TEST_P(TourGrowthLessons, ATopLevelLaterOnLeadsToTheEvolution) {
     playAtHome();
-    undo(20004, 20004);
-    undo(21004, 21004);
+    undoSteps(20004, 20004);
+    undoSteps(21004, 21004);
     openEnhancement(givePet(1), {givePet(kLessonSnack)});
     tap("kaishiqianghua");
     closeDialog();
@@ -101,7 +97,7 @@ TEST_F(GrowthLessons, WithoutItsSnackTheLessonFeedsOnlyASparePet) {
     keepOnlyTeams();
     const int base = givePet(1);
     const auto openPicker = [&] {
-        undo(9006, 9007);
+        undoSteps(9006, 9007);
         gameData().setSelectItem(hub().getPetInfo(base));
         hub().openXuanzeBeibao();
         step();
@@ -120,8 +116,8 @@ TEST_F(GrowthLessons, WithoutItsSnackTheLessonFeedsOnlyASparePet) {
 TEST_F(GrowthLessons, AnEmptyBagHasNothingToPointAt) {
     playAtHome();
     editPlayer([](server::Player& player) { player.pets.clear(); });
-    undo(9003, 9003);
-    undo(9006, 9006);
+    undoSteps(9003, 9003);
+    undoSteps(9006, 9006);
     hub().openqh_beibao();
     hub().openXuanzeBeibao();
     EXPECT_FALSE(shown<MaskLayer>());

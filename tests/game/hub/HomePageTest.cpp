@@ -79,7 +79,7 @@ TEST_F(HomePage, EventsUnlockAtExactlyTheirLevel) {
         pushPlayer({{"level", level}});
         comeHome();
         EXPECT_EQ(named("lock") == nullptr, level == 5);
-        EXPECT_EQ(named<eng::Button>("kuaijie_huodong")->isEnabled(), level == 5);
+        EXPECT_EQ(isEnabled("kuaijie_huodong"), level == 5);
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-using HubStart = test::Game;
+using HubStart = test::ScreenTest;
 using HubPushes = test::AtHome;
 using HubPurchase = test::AtHome;
 
@@ -37,7 +37,7 @@ TEST_F(HubStart, RequestsThatABrokenConnectionSwallowedAreRepeated) {
 
     server().closeConnections();
     waitForBox("socketErrConnection");
-    tapText(getConfigOfchinese("text_retry"));
+    tapCaption("text_retry");
     stepUntil([] { return hub().isOpen(HubScreen::Bulletins); }, "the bulletins");
     settle();
 

@@ -2,13 +2,13 @@
 
 #include "CData.h"
 #include "server/game/Player.h"
-#include "tests/support/Game.h"
+#include "tests/game/ScreenTest.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace test {
 
 /// A veteran on the home page, who has asked nothing yet.
-class AtHome : public Game {
+class AtHome : public ScreenTest {
 protected:
     AtHome() {
         playAtHome();
@@ -26,7 +26,7 @@ protected:
     void pushPlayer(std::initializer_list<std::pair<const char*, Json::Value>> changes);
 
     void answerBox(const std::string& captionKey) {
-        tapText(getConfigOfchinese(captionKey));
+        tapCaption(captionKey);
         settle();
     }
 };

@@ -3,6 +3,7 @@
 #include "help/HelpCnt.h"
 #include "help/HelpIndex.h"
 #include "qita/qita.h"
+#include "tests/game/ScreenTest.h"
 #include "tests/support/Tour.h"
 #include "vip/vipPackage.h"
 #include "zhujiemian/zhujiemian.h"
@@ -12,14 +13,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class Menus : public test::Game {
+class Menus : public test::ScreenTest {
 protected:
-    void open(void (HubNavigation::*opener)()) {
-        hub().setGameBG(false);
-        (hub().*opener)();
-        settle();
-        wait(1);
-    }
     [[nodiscard]] std::vector<std::string> vipColumn(const char* member) const {
         std::vector<std::string> column;
         for (int index = 0; const eng::Node* row = shown<vipPackageLayer>()->list()->rowAt(index); ++index)

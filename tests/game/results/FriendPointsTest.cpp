@@ -25,7 +25,7 @@ TEST_F(FriendPoints, AStrangerCanBeAskedToBeAFriend) {
     settle();
     EXPECT_EQ(lastRequest(cmd::kAddFriend)["friendId"].asInt(), owner["friendId"].asInt());
     EXPECT_NE(boxText(), "");
-    tapText(getConfigOfchinese("btn_ok"));
+    tapCaption("btn_ok");
     waitForMap(HubScreen::AdventureStages);
 }
 

@@ -2,6 +2,7 @@
 #include "RatingStar/BattleRatingStarMgr.h"
 #include "battle/BattleRevive.h"
 #include "rules/StageRules.h"
+#include "tests/game/ScreenTest.h"
 #include "tests/game/results/ResultScreens.h"
 #include "tests/support/BattleBot.h"
 
@@ -65,7 +66,7 @@ TEST_F(RatingStars, ThePauseMenuDimsWhatWasNeverMetAndKeepsEveryTouch) {
     EXPECT_FALSE(tappedBelow);
 }
 
-using PauseMenu = test::Game;
+using PauseMenu = test::ScreenTest;
 
 TEST_F(PauseMenu, LeavingAsksFirstAndThenLosesTheBattle) {
     playAtHome();
@@ -75,7 +76,7 @@ TEST_F(PauseMenu, LeavingAsksFirstAndThenLosesTheBattle) {
     tap("battle_menu");
     tap("sure1");
     EXPECT_FALSE(shown<BattleMenuUI>());
-    tapText(getConfigOfchinese("btn_exitBattle"));
+    tapCaption("btn_exitBattle");
     stepUntil([] { return hub().isRunning(); }, "the hub");
     EXPECT_FALSE(lastRequest(cmd::kBattleResult)["result"].asBool());
 }
@@ -104,7 +105,7 @@ TEST_F(ReviveOffer, IsShownOnceAndAnswersItsLatestCaller) {
     EXPECT_EQ(second->made, "revive;give up;");
 }
 
-using FallenTeam = test::Game;
+using FallenTeam = test::ScreenTest;
 
 TEST_F(FallenTeam, IsOfferedTheReviveAgainUntilItGivesUp) {
     playAtHome();
@@ -113,7 +114,7 @@ TEST_F(FallenTeam, IsOfferedTheReviveAgainUntilItGivesUp) {
     bot.enter(10305);
     ASSERT_EQ(bot.playToEnd(), test::BattleBot::State::Lost);
     tap("onCancelClick");
-    tapText(getConfigOfchinese("btn_no"));
+    tapCaption("btn_no");
     tap("onReviveClick");
     ASSERT_EQ(bot.playToEnd(), test::BattleBot::State::Lost);
     bot.giveUp();

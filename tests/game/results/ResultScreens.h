@@ -7,13 +7,14 @@
 #include "maoxian/LevelMapMgr.h"
 #include "server/game/Messages.h"
 #include "server/game/World.h"
+#include "tests/game/ScreenTest.h"
 #include "tests/support/Tour.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace test {
 
 /// A veteran in an empty scene that stands where a battle's would, for showing results that no battle was fought for.
-class ResultScreens : public Game {
+class ResultScreens : public ScreenTest {
 protected:
     void enterEmptyBattle(int stage = 10103, int dungeonType = DungeonType::Adventure) {
         playAtHome();

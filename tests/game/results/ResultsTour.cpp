@@ -59,7 +59,7 @@ TEST_P(TourResults, RoundARealBattle) {
     wait(0.3);
     shot("results-pause");
     tap("sure1");
-    tapText(getConfigOfchinese("btn_battleContinue"));
+    tapCaption("btn_battleContinue");
 
     for (int turn = 0; turn < 30 && bot.waitForPlayer() == test::BattleBot::State::Turn; ++turn) {
         PlayerMgr::GetInstance()->setHp(0);
@@ -72,7 +72,7 @@ TEST_P(TourResults, RoundARealBattle) {
     EXPECT_EQ(gameData().playerRecord.gold, before.crystals - kRevivePrice);
 
     bot.winQuickly();
-    stepUntil([&] { return named<eng::Button>("share")->isEnabled(); });
+    stepUntil([&] { return isEnabled("share"); });
     shot("results-victory");
     const server::Character after = savedCharacter();
     EXPECT_EQ(textOf("label_coin"), std::to_string(after.coins - before.coins));

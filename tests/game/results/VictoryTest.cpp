@@ -35,7 +35,6 @@ protected:
     Victory() { enterEmptyBattle(); }
 
     std::string slot(int number) { return named<eng::Sprite>(formatText("jiangli%02d", number))->pictureName(); }
-    bool isEnabled(const std::string& button) { return named<eng::Button>(button)->isEnabled(); }
 };
 
 TEST_F(Victory, ShowsTheStarsOfThisBattleAndSealsAPerfectStage) {
@@ -115,9 +114,9 @@ TEST_F(Victory, CanBeLeftWhileItemsAreStillComing) {
 TEST_F(Victory, RatingSharingAndTheFanPageGoThroughTheHost) {
     showVictory(jsonObject({{"OpenPraise", "https://example.org/rate"}}));
     waitForBox("PraiseStr");
-    tapText(getConfigOfchinese("PraiseSure"));
+    tapCaption("PraiseSure");
     waitForBox("PraiseRewardResult");
-    tapText(getConfigOfchinese("btn_ok"));
+    tapCaption("btn_ok");
     tap("fans");
     EXPECT_THAT(openedLinks, ElementsAre("https://example.org/rate", currentHost().settings.socialUrl));
     EXPECT_EQ(hostCalls(HostCall::OpenLink).at(0)["type"].asInt(), 1);

@@ -14,7 +14,7 @@ protected:
     AchievementScreen() {
         playAtHome();
         press("zhuye_qita");
-        tapText(getConfigOfchinese("text_chengjiu"));
+        tapCaption("text_chengjiu");
         settle();
     }
 

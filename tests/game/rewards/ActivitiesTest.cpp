@@ -11,8 +11,6 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr const char* kRefusal = R"({"result": false, "message": "server_fault"})";
-
 class Activities : public test::RewardsGame {
 protected:
     Activities() {

@@ -2,14 +2,15 @@
 
 #include "engine/ui/Button.h"
 #include "lingqujiangli/rewardManager.h"
-#include "tests/support/Game.h"
+#include "rules/TimeUnits.h"
+#include "tests/game/ScreenTest.h"
 #include "widgets/ListView.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace test {
 
 /// What the tests of the reward screens share.
-class RewardsGame : public Game {
+class RewardsGame : public ScreenTest {
 public:
     void press(const std::string& name) {
         tap(name);
@@ -18,29 +19,15 @@ public:
 
     /// Lets midnight pass while the game is running.
     void sleepOver() {
-        clock.advance(86400);
+        clock.advance(kSecondsPerDay);
         step(2);
         settle();
     }
 
-    /// A piece of a row of the list that is shown.
-    template <class T = eng::Button>
-    T* inRow(int index, const std::string& name) const {
-        const eng::Node* row = shown<ListView>()->rowAt(index);
-        T* piece = row ? row->find<T>(name) : nullptr;
-        if (!piece)
-            throw Stuck(fmt::format("Row {} shows no {}", index, name));
-        return piece;
-    }
-    [[nodiscard]] std::string textInRow(int index, const std::string& name) const {
-        return inRow<eng::Label>(index, name)->text();
-    }
     void pressInRow(int index, const std::string& name) {
         tap(inRow(index, name));
         settle();
     }
-
-    [[nodiscard]] bool isEnabled(const std::string& name) const { return named<eng::Button>(name)->isEnabled(); }
 };
 
 } // namespace test

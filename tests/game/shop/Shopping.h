@@ -3,6 +3,7 @@
 #include "CData.h"
 #include "engine/input/TouchDispatcher.h"
 #include "server/game/Player.h"
+#include "tests/game/ScreenTest.h"
 #include "tests/support/Tour.h"
 #include "widgets/ListView.h"
 #include "zhujiemian/zhujiemian.h"
@@ -10,24 +11,13 @@
 namespace test {
 
 /// A veteran at home, with what the tests of the shops and the events have in common.
-class Shopping : public Game {
+class Shopping : public ScreenTest {
 protected:
     static constexpr int kCrystalsAtStart = 3000;
-    static constexpr const char* kRefusal = R"({"result": false, "message": "server_fault"})";
 
     void SetUp() override { playAtHome(); }
 
-    void open(void (HubNavigation::*opener)()) {
-        hub().setGameBG(false);
-        (hub().*opener)();
-        settleDown();
-    }
-    /// Waits for the replies, and for the rows to slide in.
-    void settleDown() {
-        settle();
-        wait(1);
-    }
-    /// The member of a row of the list, which is scrolled there.
+    /// Unlike ScreenTest's, scrolls the list to the row, and gives null for a member that it lacks.
     template <class T = eng::Node>
     T* inRow(int index, const std::string& member) {
         shown<ListView>()->scrollToRow(index);
@@ -47,7 +37,7 @@ protected:
         tap("sure2");
         settle();
     }
-    void dismiss() { tapText(getConfigOfchinese("btn_ok")); }
+    void dismiss() { tapCaption("btn_ok"); }
     void setCrystals(int crystals) {
         editPlayer([crystals](server::Player& player) { player.crystals = crystals; });
     }

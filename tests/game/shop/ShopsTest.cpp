@@ -13,7 +13,7 @@ class Shops : public test::Shopping {
 protected:
     void enter(const char* captionKey) {
         open(&HubNavigation::openShop);
-        tapText(getConfigOfchinese(captionKey));
+        tapCaption(captionKey);
         settleDown();
     }
     void buy(int row, const char* button = "buy") {

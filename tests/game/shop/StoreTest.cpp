@@ -90,7 +90,7 @@ TEST_P(TourStore, TheMonthlyCardPaysOnceADay) {
     EXPECT_EQ(balance(), kCrystalsAtStart + 300 + 30);
     EXPECT_THAT(boxText(), HasSubstr("+30"));
     EXPECT_EQ(textOf("count"), "29");
-    EXPECT_FALSE(named<eng::Button>("reward")->isEnabled());
+    EXPECT_FALSE(isEnabled("reward"));
 }
 
 TEST_P(TourStore, TheOfferIsSoldOnce) {

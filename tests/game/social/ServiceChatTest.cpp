@@ -13,7 +13,7 @@ protected:
     void open() {
         hub().openQita();
         rest();
-        tapText(getConfigOfchinese("text_gmChat"));
+        tapCaption("text_gmChat");
         rest();
     }
     void send(const std::string& text) {

@@ -4,7 +4,7 @@
 #include "HostInterface.h"
 #include "haoyou/shejiaoManager.h"
 #include "server/game/World.h"
-#include "tests/support/Game.h"
+#include "tests/game/ScreenTest.h"
 #include "tests/support/TestClient.h"
 #include "zhujiemian/homePage.h"
 #include "zhujiemian/zhujiemian.h"
@@ -12,7 +12,7 @@
 namespace test {
 
 /// A veteran on the social hub, with a second account at hand to play the other side.
-class SocialTest : public Game {
+class SocialTest : public ScreenTest {
 protected:
     /// Waits for the replies, and for whatever slides in.
     void press(const std::string& name) {
@@ -28,7 +28,7 @@ protected:
         press("gam");
     }
     void answerBox(const std::string& captionKey) {
-        tapText(getConfigOfchinese(captionKey));
+        tapCaption(captionKey);
         rest();
     }
     void dismissBox(const std::string& key) {
@@ -56,7 +56,6 @@ protected:
     [[nodiscard]] std::string badge(const std::string& name) const {
         return dynamic_cast<eng::Sprite&>(*column(name).at(0)).pictureName();
     }
-    [[nodiscard]] bool isEnabled(const std::string& name) const { return named<eng::Button>(name)->isEnabled(); }
 
     /// The account of the player "阿宝".
     TestClient& other() {

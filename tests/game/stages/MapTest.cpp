@@ -12,7 +12,7 @@ class Maps : public test::OnTheMap {
 protected:
     Maps() { playAtHome(); }
 
-    [[nodiscard]] bool canClaim() const { return named<eng::Button>("receiveAwards")->isEnabled(); }
+    [[nodiscard]] bool canClaim() const { return isEnabled("receiveAwards"); }
 };
 
 TEST_F(Maps, TheAdventureListsWhatWasReachedNewestFirst) {
@@ -195,8 +195,8 @@ TEST_F(Maps, TheContestPageOpensTwoContestsAndReturnsHome) {
     hub().openCompetition();
     step();
     EXPECT_TRUE(cellOf(team()[0]));
-    EXPECT_TRUE(named<eng::Button>("book_contest_2")->isEnabled());
-    EXPECT_FALSE(named<eng::Button>("book_contest_3")->isEnabled());
+    EXPECT_TRUE(isEnabled("book_contest_2"));
+    EXPECT_FALSE(isEnabled("book_contest_3"));
     go("fanhui");
     EXPECT_TRUE(hub().isOpen(HubScreen::Home));
 }

@@ -5,7 +5,7 @@
 #include "base/Commands.h"
 #include "maoxian/LevelMapMgr.h"
 #include "server/game/Player.h"
-#include "tests/support/Game.h"
+#include "tests/game/ScreenTest.h"
 #include "zhujiemian/zhujiemian.h"
 
 #include <gmock/gmock.h>
@@ -14,7 +14,7 @@ namespace test {
 
 /// The ways through the maps and the team screens, by touch. The veteran has cleared the stages up to 10203; the star
 /// rewards of 10202 and 10203 wait, and 10201 lacks its third star.
-class OnTheMap : public Game {
+class OnTheMap : public ScreenTest {
 protected:
     static constexpr int kNextStage = 10204;
     static constexpr int kClaimableStage = 10203;

@@ -75,7 +75,7 @@ TEST_F(Reinforcements, ATeamThatWasOnlyChosenIsSavedBeforeTheOneBattleRequest) {
     swipe(-50);
     EXPECT_EQ(gameData().getTeamIndex(), 1);
     swipe(-51);
-    EXPECT_FALSE(named<eng::Button>("duiwu2")->isEnabled());
+    EXPECT_FALSE(isEnabled("duiwu2"));
     EXPECT_EQ(named<heroItem>("duiyuan1")->pet()->chaid, savedCharacter().teams[4]);
 
     forgetRequests();

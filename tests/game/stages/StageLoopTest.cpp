@@ -74,7 +74,7 @@ TEST_F(StageLoop, AnAbandonedBattleReturnsToTheMapAlsoAfterAChangeOfPets) {
     ASSERT_EQ(bot.waitForPlayer(), test::BattleBot::State::Turn);
     go("battle_menu");
     go("sure1");
-    tapText(getConfigOfchinese("btn_exitBattle"));
+    tapCaption("btn_exitBattle");
     stepUntil([] { return hub().isRunning(); }, "the hub");
     wait(1);
     EXPECT_TRUE(hub().isOpen(HubScreen::AdventureChapters));

@@ -1,6 +1,7 @@
 #include "CData.h"
 #include "HostInterface.h"
 #include "server/game/Player.h"
+#include "tests/game/ScreenTest.h"
 #include "tests/support/Tour.h"
 #include "widgets/heroItem.h"
 #include "zhaohuan/newPetEffect.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr double kEffectSeconds = 4.6;
 
-class Summoning : public test::Game {
+class Summoning : public test::ScreenTest {
 protected:
     void openSummon() {
         playAtHome();
@@ -35,7 +36,7 @@ protected:
         });
         prepareReply(cmd::kDraw, writeJson(jsonObject({{"result", true}, {"drawtype", 2}, {"data", jsonArray(ids)}})));
         tap("zhaohuan_01_ts");
-        tapText(getConfigOfchinese("btn_ok"));
+        tapCaption("btn_ok");
         waitForScreen(HubScreen::SummonEffect);
     }
     /// Returns the names of the pets that were announced.
@@ -83,7 +84,7 @@ TEST_F(Summoning, ATenDrawCostsWhatTheButtonSays) {
     const int price = std::stoi(textOf("tenPrice"));
     const int pets = hub().petCount();
     tap("tenDraw");
-    tapText(getConfigOfchinese("btn_ok"));
+    tapCaption("btn_ok");
     watchResult();
     EXPECT_EQ(gameData().crystalNum, crystals - price);
     EXPECT_EQ(hub().petCount(), pets + kTenDraw);
@@ -101,7 +102,7 @@ TEST_F(Summoning, PointsDrawAgainWithoutAQuestionWhileTheyLast) {
     openSummon();
     editPlayer([](server::Player& player) { player.points = 2300; });
     tap("zhaohuan_01_pt");
-    tapText(getConfigOfchinese("pt_zhaohuan_one"));
+    tapCaption("pt_zhaohuan_one");
     watchResult();
     EXPECT_EQ(textOf("label_01"), doChinese("ptzhaohuan1", 2100, 10));
     tap("againTen");
@@ -214,11 +215,11 @@ TEST_P(TourSummon, TheQuestionsAndAPointDraw) {
     zhaohuanManager::getZhaohuanData()->onPetDraw(DrawType::Super, kTenDraw);
     wait(0.5);
     shot("summon-question-crystals");
-    tapText(getConfigOfchinese("btn_no"));
+    tapCaption("btn_no");
     tap("zhaohuan_01_pt");
     wait(0.5);
     shot("summon-question-points");
-    tapText(getConfigOfchinese("pt_zhaohuan_one"));
+    tapCaption("pt_zhaohuan_one");
     watchResult();
     shot("summon-result-points");
 }
