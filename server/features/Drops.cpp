@@ -8,6 +8,7 @@
 namespace server {
 namespace {
 
+constexpr int kSnackPercent = 45; ///< of the drops of waves without a boss
 constexpr int kPetPercent = 35;
 constexpr int kMaterialPercent = 70; ///< of the drops that are not pets
 constexpr int kCoinsPerStamina = 50;
@@ -19,6 +20,11 @@ constexpr int kStarDust = 11;
 constexpr std::array kRareMaterials = {12, 12, 13, 13, 14};
 /// The bosses of stages that ask for this level also drop the rare materials.
 constexpr int kRareMaterialLevel = 10;
+
+constexpr int kPlainSnack = 239;
+constexpr int kRichSnack = 240;
+/// Stages that ask for this level drop the rich snack, so that a team keeps up with their monsters.
+constexpr int kRichSnackLevel = 7;
 
 /// The first form of the pet that a monster looks like, or 0. A monster's icon ends in that pet's template id.
 int petBehind(const Tables& tables, const configMonsterItem& monster) {
@@ -34,6 +40,13 @@ int petBehind(const Tables& tables, const configMonsterItem& monster) {
             pet = *earlier;
     }
     return pet && pet->star <= kMaxDroppedStars ? pet->id : 0;
+}
+
+/// A snack, the pet behind the monster, or 0.
+int rollPet(Player& me, const tb_zhanyi_ItemData& stage, const configMonsterItem& monster, bool isBoss) {
+    if (!isBoss && me.world.chance(kSnackPercent))
+        return stage.need_level >= kRichSnackLevel ? kRichSnack : kPlainSnack;
+    return me.world.chance(kPetPercent) ? petBehind(me.tables, monster) : 0;
 }
 
 int materialOf(World& world, const tb_zhanyi_ItemData& stage, const configMonsterItem& monster, bool isBoss) {
@@ -75,8 +88,7 @@ std::optional<Drop> rollDrop(Player& me, const tb_zhanyi_ItemData& stage, int wa
         return std::nullopt;
 
     // The tutorial points at fixed places in the bag, so its battles add no pets to it.
-    const int pet = me.inTutorial() ? 0 : petBehind(me.tables, *carrier);
-    if (pet != 0 && world.chance(kPetPercent))
+    if (const int pet = me.inTutorial() ? 0 : rollPet(me, stage, *carrier, hasBoss); pet != 0)
         return Drop{.monsterId = carrier->id, .petTemplate = pet};
     if (hasBoss || world.chance(kMaterialPercent))
         return Drop{.monsterId = carrier->id, .material = materialOf(world, stage, *carrier, hasBoss)};
