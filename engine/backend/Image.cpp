@@ -11,7 +11,7 @@
 namespace eng::backend {
 namespace {
 
-using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
 constexpr std::string_view kPngEnd("IEND\xae\x42\x60\x82");
@@ -45,7 +45,7 @@ std::optional<PixelSize> pngSize(std::string_view bytes) {
 }
 
 std::optional<Image> decodePng(std::string_view bytes) {
-    Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
+    SdlSurface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
     // Fresh memory costs more than decoding does, so a picture that has the right format is not copied for it.
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -69,7 +69,7 @@ bool writePng(Image image, const std::filesystem::path& file) {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
             *channel = static_cast<std::uint8_t>(std::min(255, *channel * 255 / pixel.a));
     }
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
                                                              image.width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32));
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }

@@ -56,8 +56,8 @@ private:
 
     static float pixelAt(float place, int count) { return std::clamp(std::floor(place), 0.F, count - 1.F); }
     static int fine(float place, float first, float last) {
-        return static_cast<int>(std::min(last, std::max(first, place - 0.5F)) * kSteps +
-                                0.5F); // NOLINT: never negative
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
+        return static_cast<int>(std::min(last, std::max(first, place - 0.5F)) * kSteps + 0.5F);
     }
     static Channels between(Channels from, Channels to, std::uint16_t step) {
         return (from * kSteps + (to - from) * step + 128) >> 8;
