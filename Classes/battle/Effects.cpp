@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "rules/Kinds.h"
+#include "widgets/Digits.h"
 
 namespace battle {
 namespace {
@@ -90,7 +91,7 @@ void playGainWord(eng::Node& layer, const std::string& file) {
 }
 
 eng::DigitLabel* createHitDigits(int number) {
-    return eng::DigitLabel::create(std::to_string(number), "font/hits.png", {38, 48}, '0');
+    return hitDigits(number);
 }
 
 void showDamageNumber(eng::Node& layer, eng::Vec2 unit, int amount, bool boss) {

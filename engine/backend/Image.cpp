@@ -69,8 +69,8 @@ bool writePng(Image image, const std::filesystem::path& file) {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
             *channel = static_cast<std::uint8_t>(std::min(255, *channel * 255 / pixel.a));
     }
-    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
-                                                             image.width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32));
+    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        image.pixels.data(), image.width, image.height, 32, image.width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32));
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 

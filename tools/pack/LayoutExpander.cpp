@@ -50,6 +50,7 @@ void LayoutExpander::appendChild(Json::Value& parent, Json::Value child, const S
     check("a child", child, object());
     if (child.isMember("if")) {
         const Json::Value condition = filled(take(child, "if"), scope);
+        // NOLINTNEXTLINE(readability-container-size-empty): a JSON text is never empty()
         if (condition.isNull() || condition == false || condition == "")
             return;
     }

@@ -7,6 +7,7 @@
 
 namespace pack {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): try_emplace moves from it
 void Plan::add(const std::string& name, Product product) {
     const std::filesystem::path path(name);
     require(isSafeResourceName(name) && path.has_filename() && path.lexically_normal().generic_string() == name,

@@ -11,7 +11,8 @@ void planSounds(const Sources& sources, Plan& plan) {
             const Json::Value& description = file[name];
             Product product;
             product.source = source;
-            product.ingredients.push_back({source + ": " + name, digestOf(sound::kRevision + compactJson(description)),
+            product.ingredients.push_back({fmt::format("{}: {}", source, name),
+                                           digestOf(sound::kRevision + compactJson(description)),
                                            [description] { return sound::synthesise(description); }});
             plan.add(name, std::move(product));
         }

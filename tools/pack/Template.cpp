@@ -132,7 +132,8 @@ const Json::Value* Template::parameter(const std::string& name) const {
 }
 
 std::optional<std::string> Template::lookUp(const std::string& name) const {
-    const Json::Value& value = parameter(name) ? *parameter(name) : sources_.palette()[name];
+    const Json::Value* given = parameter(name);
+    const Json::Value& value = given ? *given : sources_.palette()[name];
     if (value.isNull())
         return std::nullopt;
     if (value.type() == Json::realValue)
@@ -143,6 +144,7 @@ std::optional<std::string> Template::lookUp(const std::string& name) const {
 
 bool Template::isSet(const std::string& name) const {
     const Json::Value* value = parameter(name);
+    // NOLINTNEXTLINE(readability-container-size-empty): a JSON text is never empty()
     return value && *value != false && *value != "" && *value != "false";
 }
 

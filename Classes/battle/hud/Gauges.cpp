@@ -3,6 +3,7 @@
 #include "battle/Effects.h"
 #include "battle/hud/Hud.h"
 #include "battle/team/Ball.h"
+#include "widgets/Digits.h"
 
 namespace battle {
 
@@ -16,7 +17,7 @@ void Gauges::bind(eng::Binder& layout) {
 
 void Gauges::create() {
     const auto addText = [this](float y, int textTag) {
-        auto* text = fire_.addChild(eng::DigitLabel::create("999/999", "font/hp.png", {29, 28}, ' '), z::kHud, textTag);
+        auto* text = fire_.addChild(plainDigits("999/999"), z::kHud, textTag);
         text->setAnchor({0.5F, 0.5F});
         text->setPosition({340, y});
         text->setScale(0.68F);
