@@ -13,6 +13,8 @@ add_compile_options(-gline-tables-only -gdwarf-4 $<IF:$<BOOL:${CAROM_QUICK}>,-O0
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
 if(CAROM_SANITIZE)
+    # Instrumented code is several times faster at -O1 than at -O0, and takes little longer to compile.
+    add_compile_options($<$<BOOL:${CAROM_QUICK}>:-O1>)
     add_compile_options(-fsanitize=${CAROM_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${CAROM_SANITIZE})
 endif()

@@ -43,5 +43,7 @@ struct Verdict {
 
 /// Sees every game request first, on the server's thread.
 using Interceptor = std::function<Verdict(int command, const JsonView& request)>;
+/// Sees every reply and push of the game server as it is about to leave. False keeps it from the client.
+using Censor = std::function<bool(int command, std::string_view text)>;
 
 } // namespace server

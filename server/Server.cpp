@@ -137,7 +137,7 @@ void Server::heartbeat() {
 void Server::push(int command, const std::string& text) {
     parts_->onServerThread([&] {
         for (GameSession* session : parts_->realm->gameSessions)
-            session->send(command, text);
+            session->transmit(command, text);
     });
 }
 
@@ -150,6 +150,10 @@ void Server::pushChat(const chat::Packet& packet) {
 
 void Server::setInterceptor(Interceptor interceptor) {
     parts_->onServerThread([&] { parts_->realm->interceptor = std::move(interceptor); });
+}
+
+void Server::setCensor(Censor censor) {
+    parts_->onServerThread([&] { parts_->realm->censor = std::move(censor); });
 }
 
 void Server::closeConnections() {

@@ -45,11 +45,12 @@ public:
     void transact(const std::function<void(World&)>& changes);
     void heartbeat();
 
-    /// Sends a frame to every game connection.
+    /// Sends a frame to every game connection, past the censor.
     void push(int command, const std::string& text);
     /// Sends a message to every chat connection.
     void pushChat(const chat::Packet& packet);
     void setInterceptor(Interceptor interceptor);
+    void setCensor(Censor censor);
     /// Breaks every game and chat connection, and goes on listening.
     void closeConnections();
 

@@ -6,12 +6,25 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/layout/Timelines.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/Census.h"
 
 namespace eng {
+namespace {
 
-Node::Node() = default;
+int liveNodes = 0;
+
+} // namespace
+
+int liveNodeCount() {
+    return liveNodes;
+}
+
+Node::Node() {
+    ++liveNodes;
+}
 
 Node::~Node() {
+    --liveNodes;
     for (const auto& child : children_)
         child->parent_ = nullptr;
 }

@@ -32,6 +32,11 @@ void GameSession::receive(std::string_view bytes) {
 }
 
 void GameSession::send(int command, std::string_view text) {
+    if (!realm_.censor || realm_.censor(command, text))
+        transmit(command, text);
+}
+
+void GameSession::transmit(int command, std::string_view text) {
     const auto frame = encodeFrame(realm_.cipher(), command, text);
     if (!frame) {
         logFault(fmt::format("a message of command {} does not fit into a frame", command));

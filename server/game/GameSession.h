@@ -18,6 +18,8 @@ public:
 
     void receive(std::string_view bytes) override;
     void send(int command, std::string_view text);
+    /// The same, whatever the realm's censor would say.
+    void transmit(int command, std::string_view text);
 
     [[nodiscard]] int characterId() const { return characterId_; }
     /// Whether the game has begun, so that the client is ready for pushes.

@@ -41,6 +41,7 @@ public:
     std::vector<GameSession*> gameSessions;
     std::vector<ChatSession*> chatSessions;
     Interceptor interceptor;
+    Censor censor;
 
 private:
     void deliver(const std::vector<Outbox::Push>& pushes);
