@@ -59,7 +59,9 @@ void iosAndandroid::newJaveCallback() {
     if (callType == HostCall::Purchase) {
         setPayResult(isPurchaseSuccess(answer));
     } else if (callType == HostCall::PlatformLogin) {
-        if (const std::string id = answer[0]["fbid"].asString(); !id.empty())
+        // The player may have tired of waiting and gone in with the device's account, whose game is now running.
+        const bool isLoggedIn = !PlayerMgr::GetInstance()->getLoginData().type.empty();
+        if (const std::string id = answer[0]["fbid"].asString(); !id.empty() && !isLoggedIn)
             gameData().SendLoginIn(LoginType::Platform, id, id);
     }
 }

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr float kWatchSeconds = 1;
-constexpr float kPatienceSeconds = 20;
 
 } // namespace
 
@@ -35,7 +34,7 @@ void LoadingLayer::onLoaded() {
 void LoadingLayer::LoginAgain(float seconds) {
     elapsed_ += seconds;
     const bool broken = SocketManager::getInstance()->GetServerState() == ServerState::Broken;
-    const bool late = autoClose_ && elapsed_ > kPatienceSeconds + eng::kTimeTolerance;
+    const bool late = autoClose_ && elapsed_ > Loading::kPatienceSeconds + eng::kTimeTolerance;
     if (!broken && !late)
         return;
     // The error box only knows the running scene's own overlay; any other would block the screen for good.

@@ -25,6 +25,8 @@ using LoadingLoader = eng::LoaderOf<LoadingLayer>;
 /// running scene has under kLoadingTag. Most callers want CData::showLoading.
 class Loading : public ScreenHost<LoadingLayer, Loading> {
 public:
+    static constexpr float kPatienceSeconds = 20;
+
     bool init() override;
     /// With false it waits for as long as the connection holds.
     void SetAutoClose(bool autoClose) { layer()->setAutoClose(autoClose); }

@@ -71,7 +71,11 @@ void recordResult(const JsonView& result) {
 void Exchanges::listen() {
     ::listen(cmd::kRevive, &fire_, [this](const Reply& reply) { receiveReviveMsg(reply); });
     ::listen(cmd::kBattleResult, &fire_, [this](const Reply& reply) { receiveBattleResult(reply); });
-    ::listen(cmd::kPlayerInfo, &fire_, [](const Reply& push) { refshDiamonds(push); });
+    ::listen(cmd::kPlayerInfo, &fire_, [this](const Reply& push) {
+        refshDiamonds(push);
+        if (revive_ == Revive::InDoubt)
+            settleRevive();
+    });
     ::listen(cmd::kPetsChanged, &fire_, [](const Reply& push) { receiveNewPet(push); });
     ::listen(cmd::kReconnect, &fire_, [this] { receiveReconnect(); });
 }
@@ -162,21 +166,38 @@ void Exchanges::gameReviveUI() {
 void Exchanges::requestRevive() {
     if (gameData().playerRecord.gold < kRevivePrice)
         return refuseRevive();
-    awaitsRevive_ = true;
+    revive_ = Revive::Requested;
+    crystalsBeforeRevive_ = gameData().playerRecord.gold;
     showLoading();
     sendRequest(cmd::kRevive);
 }
 
 void Exchanges::receiveReviveMsg(const Reply& reply) {
-    if (!std::exchange(awaitsRevive_, false))
+    if (revive_ != Revive::Requested)
         return;
+    if (!reply.isObject())
+        return doubtRevive();
+    revive_ = Revive::None;
     closeLoading();
-    if (!reply.parsed())
-        gameReviveUI();
-    else if (reply.ok())
+    if (reply.ok())
         fire_.turns().revive();
     else
         refuseRevive();
+}
+
+void Exchanges::doubtRevive() {
+    revive_ = Revive::InDoubt;
+    showLoading();
+    sendRequest(cmd::kPlayerInfo);
+}
+
+void Exchanges::settleRevive() {
+    revive_ = Revive::None;
+    closeLoading();
+    if (gameData().playerRecord.gold < crystalsBeforeRevive_)
+        fire_.turns().revive();
+    else
+        gameReviveUI();
 }
 
 void Exchanges::refuseRevive() {
@@ -196,8 +217,8 @@ void Exchanges::receiveReconnect() {
     closeLoading();
     if (report_ && !resultReceived_)
         requestBattleResult();
-    else if (std::exchange(awaitsRevive_, false))
-        gameReviveUI();
+    else if (revive_ != Revive::None)
+        doubtRevive();
 }
 
 void Exchanges::showLoading() {

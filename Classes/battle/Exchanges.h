@@ -26,11 +26,16 @@ public:
     void askToGiveUp();
 
 private:
+    enum class Revive { None, Requested, InDoubt };
+
     void requestBattleResult();
     void receiveBattleResult(const Reply& reply);
     void showVictory(const JsonView& result);
     void leaveDefeated();
     void receiveReviveMsg(const Reply& reply);
+    /// Without a reply only the balance tells whether the revive was paid for; asking again could pay twice.
+    void doubtRevive();
+    void settleRevive();
     void refuseRevive();
     void receiveReconnect();
 
@@ -40,7 +45,8 @@ private:
     /// Kept from the first request on, so that any further one says the same.
     std::optional<Json::Value> report_;
     bool resultReceived_ = false;
-    bool awaitsRevive_ = false;
+    Revive revive_ = Revive::None;
+    int crystalsBeforeRevive_ = 0;
 };
 
 } // namespace battle

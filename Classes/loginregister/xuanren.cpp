@@ -1,6 +1,7 @@
 #include "loginregister/xuanren.h"
 
 #include "CData.h"
+#include "Loading/Loading.h"
 #include "LoginFlow.h"
 #include "PlayerMgr.h"
 #include "engine/core/Random.h"
@@ -157,12 +158,14 @@ void xuanrenLayer::selectOK() {
                                                 {"PhoneType", 1}}));
     GuideMgr::GetInstance()->setCompanionPetid(kCompanions[profession_ - 1]);
     awaitingReply_ = true;
+    waited_ = 0;
     schedule(&xuanrenLayer::watchConnection, kWatchSeconds);
 }
 
-void xuanrenLayer::watchConnection() {
+void xuanrenLayer::watchConnection(float seconds) {
     // This request has no loading overlay, which would otherwise be the one to notice.
-    if (SocketManager::getInstance()->GetServerState() != ServerState::Broken)
+    waited_ += seconds;
+    if (SocketManager::getInstance()->GetServerState() != ServerState::Broken && waited_ < Loading::kPatienceSeconds)
         return;
     unschedule(&xuanrenLayer::watchConnection);
     gameData().ShowSocketErrorMessage();

@@ -44,7 +44,7 @@ private:
     void markProfession();
 
     void receiveRoleInfo(const Reply& reply);
-    void watchConnection();
+    void watchConnection(float seconds);
     void onReconnected(const Reply& reply);
     void enterHomePage();
 
@@ -58,6 +58,7 @@ private:
     int profession_ = 1;
     bool swipeArmed_ = true;
     bool awaitingReply_ = false;
+    float waited_ = 0;
 };
 using xuanrenLoader = eng::LoaderOf<xuanrenLayer>;
 using xuanren = ScreenHost<xuanrenLayer>;

@@ -58,6 +58,7 @@ void LevelMapMgr::send_battleBegin(bool showLoading) {
     beginLevel_ = player.level;
     beginExperience_ = player.exp;
 
+    awaitsBattle_ = true;
     // The request spells the chapter's member differently from every reply.
     sendRequest(cmd::kBattleStart, {{"type", dungeonType_}, {"zhengjie", chapter_}, {"zhanyi", stage_}});
     if (showLoading)
@@ -65,9 +66,16 @@ void LevelMapMgr::send_battleBegin(bool showLoading) {
 }
 
 void LevelMapMgr::rec_battleBegin(const Reply& reply) {
+    // One that comes unasked would start a battle on top of the running one.
+    if (!std::exchange(awaitsBattle_, false))
+        return;
     CData::closeLoading();
     if (!reply.ok() || !reply.message().empty()) {
-        showRefusal(reply);
+        // The screen that asks for the very first battle has nothing else to offer; the box's retry asks again.
+        if (zhujiemian::existing())
+            showRefusal(reply);
+        else
+            gameData().ShowSocketErrorMessage();
         return;
     }
     PlayerMgr::GetInstance()->setBattleData(reply.data(), chapter_, stage_, getBureauByZhanYi(chapter_, stage_));

@@ -110,6 +110,7 @@ private:
     int dungeonType_ = 0;
     int beginLevel_ = 0;
     int beginExperience_ = 0;
+    bool awaitsBattle_ = false;
     JsonView friends_, strangers_, result_, resultStars_;
     std::vector<AliveFBInfo> limitedEvents_, commonEvents_;
 };

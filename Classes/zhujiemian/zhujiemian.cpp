@@ -99,10 +99,8 @@ void zhujiemian::openzhuangtaiLoad() {
 
 void zhujiemian::showSpecialLoading(bool remove) {
     removeChildByTag(kSpecialLoadingTag);
-    if (remove)
-        return;
-    if (Loading* overlay = addChild(Loading::create(), kSpecialLoadingZ, kSpecialLoadingTag))
-        overlay->SetAutoClose(false);
+    if (!remove)
+        addChild(Loading::create(), kSpecialLoadingZ, kSpecialLoadingTag);
 }
 
 void zhujiemian::huanshou_cishu() {

@@ -40,16 +40,30 @@ void admit(Player& me, const tb_zhanyi_ItemData& stage, int dungeonType) {
         staminaCost(stage, rateFromPercent(eventRate(me.tables, stage.yid, ChapterBonusKind::StaminaCost))));
 }
 
+/// The start of the running battle, kept in case that the connection broke before the client heard of it.
+struct LastStart {
+    static constexpr const char* kSection = "lastStart";
+
+    Json::Value waves;
+    bool interrupted = false;
+
+    STORED_FIELDS(waves, interrupted)
+};
+
 Json::Value startBattle(Player& me, const JsonView& request) {
     const auto& stage = stageRow(me.tables, request["zhengjie"].asInt(), request["zhanyi"].asInt());
     const int dungeonType = dungeonTypeOf(me.tables, stage.yid);
     require(request["type"].asInt() == dungeonType);
+    // A client that is in a battle reports it before it starts another, so this one has never begun, but is paid for.
+    auto& battle = me.section<StartedBattle>();
+    auto& last = me.section<LastStart>();
+    if (std::exchange(last.interrupted, false) && battle.running && battle.stage == stage.id && !last.waves.isNull())
+        return ok({{"data", last.waves}});
     admit(me, stage, dungeonType);
 
     const auto yield = [&](int perStamina, ChapterBonusKind::Id kind) {
         return perStamina * std::max(stage.need_energy, 1) * eventRate(me.tables, stage.yid, kind) / 100;
     };
-    auto& battle = me.section<StartedBattle>();
     battle = {
         .running = true,
         .chapter = stage.yid,
@@ -66,11 +80,17 @@ Json::Value startBattle(Player& me, const JsonView& request) {
             battle.prize += drop->reward();
         }
     }
+    last.waves = waves;
     me.emit(event::BattleStarted{stage.yid, stage.id, dungeonType});
     return ok({{"data", waves}});
 }
 
-const Feature kFeature([](Registry& on) { on.command(cmd::kBattleStart, startBattle); });
+const Feature kFeature([](Registry& on) {
+    on.command(cmd::kBattleStart, startBattle);
+    on.event<event::Reconnected>([](Player& me, auto) { me.section<LastStart>().interrupted = true; });
+    // Quitting the game in the middle of a battle buys no second try.
+    on.event<event::LoggedIn>([](Player& me, auto) { me.section<LastStart>() = {}; });
+});
 
 } // namespace
 } // namespace server

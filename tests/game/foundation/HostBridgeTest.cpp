@@ -59,6 +59,13 @@ TEST_F(HostBridge, APurchaseSucceedsWithOneElementWhoseResultIsNotFalse) {
     }
 }
 
+TEST_F(HostBridge, ALatePlatformLoginDoesNotSwapTheAccountUnderARunningGame) {
+    playAtHome();
+    hostCallback(HostCall::PlatformLogin, R"([{"fbid": "platform-id"}])");
+    wait(2);
+    EXPECT_EQ(requests(cmd::kLogin).size(), 1U);
+}
+
 TEST_F(HostBridge, NoAnswerIsLostToAnotherOrToAChangeOfSceneAndNoneIsStored) {
     launch();
     std::thread([] {
