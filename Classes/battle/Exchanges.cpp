@@ -19,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "guide/GuideMgr.h"
 #include "maoxian/LevelMapMgr.h"
+#include "net/ReplyLimits.h"
 #include "net/Requests.h"
 #include "rules/StageRules.h"
 #include "widgets/CustomPopTest.h"
@@ -41,9 +42,9 @@ void refshDiamonds(const Reply& push) {
     if (!push.ok())
         return;
     PlayerRecord& record = gameData().playerRecord;
-    record.level = push.data()["level"].asInt();
-    record.exp = push.data()["exp"].asInt();
-    record.gold = push.data()["gold"].asInt();
+    record.level = readCount(push.data()["level"]);
+    record.exp = readAmount(push.data()["exp"]);
+    record.gold = readAmount(push.data()["gold"]);
 }
 
 void receiveNewPet(const Reply& push) {

@@ -1,21 +1,22 @@
 #include "widgets/heroItemData.h"
 
 #include "CData.h"
+#include "net/ReplyLimits.h"
 
 namespace {
 
 void readServerValues(heroItemData& record, const JsonView& pet) {
     record.tempid = pet["tempid"].asInt();
-    record.level = pet["level"].asInt();
-    record.exp = pet["exp"].asInt();
-    record.hp = pet["hp"].asInt();
-    record.attack = pet["attack"].asInt();
-    record.reply = pet["reply"].asInt();
-    record.hp_lv = pet["hp_lv"].asInt();
-    record.atk_lv = pet["atk_lv"].asInt();
-    record.reply_lv = pet["reply_lv"].asInt();
-    record.ordskilllv = pet["ordskilllv"].asInt();
-    record.skilllv = pet["skilllv"].asInt();
+    record.level = readCount(pet["level"]);
+    record.exp = readAmount(pet["exp"]);
+    record.hp = readStat(pet["hp"]);
+    record.attack = readStat(pet["attack"]);
+    record.reply = readStat(pet["reply"]);
+    record.hp_lv = readCount(pet["hp_lv"]);
+    record.atk_lv = readCount(pet["atk_lv"]);
+    record.reply_lv = readCount(pet["reply_lv"]);
+    record.ordskilllv = readCount(pet["ordskilllv"]);
+    record.skilllv = readCount(pet["skilllv"]);
     record.locked = pet["lock_status"].asBool();
     record.newCollect = pet["newCollect"].asBool();
 }

@@ -1,6 +1,7 @@
 #include "zhujiemian/StatusRules.h"
 
 #include "CData.h"
+#include "net/ReplyLimits.h"
 
 #include <cmath>
 
@@ -12,20 +13,20 @@ PlayerRecord readPlayerRecord(const JsonView& data) {
         .codePack = data["codePack"].asBool(),
         .rebateRecharge = data["rebateRecharge"].asInt(),
         .characterId = data["characterId"].asInt(),
-        .level = data["level"].asInt(),
-        .exp = data["exp"].asInt(),
-        .gold = data["gold"].asInt(),
-        .coin = data["coin"].asInt(),
-        .point = data["point"].asInt(),
+        .level = readCount(data["level"]),
+        .exp = readAmount(data["exp"]),
+        .gold = readAmount(data["gold"]),
+        .coin = readAmount(data["coin"]),
+        .point = readAmount(data["point"]),
         .profession = data["profession"].asInt(),
-        .tili = data["tili"].asInt(),
-        .maxtili = data["maxtili"].asInt(),
-        .friendCount = data["friendCount"].asInt(),
-        .packageSize = data["packageSize"].asInt(),
+        .tili = readAmount(data["tili"]),
+        .maxtili = readAmount(data["maxtili"]),
+        .friendCount = readCount(data["friendCount"]),
+        .packageSize = readCount(data["packageSize"]),
         .guild = data["guild"].asInt(),
-        .inviteRewardCount = data["inviteRewardCount"].asInt(),
-        .vipleval = data["vipleval"].asInt(),
-        .vipMonthDay = data["vipMonthDay"].asInt(),
+        .inviteRewardCount = readCount(data["inviteRewardCount"]),
+        .vipleval = readCount(data["vipleval"]),
+        .vipMonthDay = readCount(data["vipMonthDay"]),
         .superBuy = data["superBuy"].asInt(),
         .rebateTime = data["rebateTime"].asDouble(),
         .time = data["time"].asDouble(),

@@ -10,7 +10,7 @@
 #include "battle/team/Slingshot.h"
 #include "engine/scene/Census.h"
 #include "guide/GuideMgr.h"
-#include "guide/Milestones.h"
+#include "rules/Milestones.h"
 #include "server/features/Mail.h"
 #include "server/game/Player.h"
 #include "server/game/World.h"
@@ -84,7 +84,7 @@ protected:
 
     /// A new day, with the means to do everything again; now and then with none at all.
     void changeFortunes() {
-        game.clock.advance(random.below(2) * server::kSecondsPerDay);
+        game.clock.advance(random.below(2) * kSecondsPerDay);
         game.editPlayer([this](server::Player& me) {
             if (random.below(5) == 0) {
                 me.crystals = me.coins = me.points = me.stamina = 0;

@@ -184,6 +184,8 @@ struct Case {
 
 using Mended = ::testing::TestWithParam<Case>;
 const Case kMended[] = {
+    {"Belongings", cmd::kPlayerInfo, {Fault::Huge}},        // The bag had two billion places.
+    {"Belongings", cmd::kPetList, {Fault::Negative}},       // The team's strength overflowed.
     {"Login", cmd::kBulletins, {Fault::Lost}},              // The hub's own overlay stayed.
     {"NewCharacter", cmd::kCreateCharacter, {Fault::Lost}}, // The only button stayed grey.
     {"NewCharacter", cmd::kBattleStart, {Fault::Refused}},  // Nothing asked for the first battle again.

@@ -55,7 +55,7 @@ void hasMonthCard(Player& me) {
 }
 
 void hasSpentBySaturday(Sitting& game) {
-    game.clock.advance(3 * server::kSecondsPerDay);
+    game.clock.advance(3 * kSecondsPerDay);
     game.editPlayer([](Player& me) { me.spendCrystals(2300); });
 }
 
@@ -79,7 +79,7 @@ void offerFriendRoom(Sitting& game) {
 void openOlderRewards(Sitting& game) {
     constexpr int kFirstPrizeDays = 10;
     for (int day = 1; day < kFirstPrizeDays; ++day) {
-        game.clock.advance(server::kSecondsPerDay);
+        game.clock.advance(kSecondsPerDay);
         game.rest();
     }
     hub().openJl_main();
