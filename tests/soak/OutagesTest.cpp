@@ -85,7 +85,7 @@ protected:
                 stage = Stage::Losing;
             return stage == Stage::Losing ? std::vector<std::string>() : std::vector{frame.text};
         };
-        game->watch = [this] {
+        game->wire.onTick = [this] {
             if ((stage != Stage::Breaking && stage != Stage::Losing) || !game->wire.isEmpty())
                 return;
             stage = Stage::Over;

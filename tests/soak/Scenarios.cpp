@@ -1,6 +1,8 @@
 #include "tests/soak/Scenarios.h"
 
+#include "CData.h"
 #include "engine/storage/Preferences.h"
+#include "server/features/BattleStart.h"
 #include "server/features/Mail.h"
 #include "server/game/Feature.h"
 #include "shop/shopMain.h"
@@ -39,6 +41,14 @@ void isAskedToRate(Sitting& game) {
         const std::string unasked = R"("OpenPraise":"")";
         if (const std::size_t at = frame.text.find(unasked); at != std::string::npos)
             frame.text.insert(at + unasked.size() - 1, "https://example.org/rate");
+    };
+}
+
+void winsPet(Sitting& game) {
+    game.watch = [&game, promised = false]() mutable {
+        if (game.battle() && !std::exchange(promised, true))
+            game.server().edit(gameData().getCharactorId(),
+                               [](Player& me) { me.section<server::StartedBattle>().prize.pets.push_back(240); });
     };
 }
 
@@ -146,10 +156,10 @@ std::vector<Scenario> makeScenarios() {
 
         {"Battle", toBattle + "*shoot", {kHireReinforcement, kBattleStart}, {kStageProgress, kReinforcements}},
         {"Victory",
-         "kuaijie_maoxian #1 #1 #0 start *win ~8 share fanhui",
+         toBattle + "*win ~8 share fanhui",
          {kBattleResult},
          {kSharedBattle, kPetsChanged, kReportScore},
-         edit([](Player& me) { me.stages.erase(10104); })},
+         winsPet},
         {"Rating", toBattle + "*win ~8 'PraiseSure", {kRatedGame}, {}, isAskedToRate},
         {"Revive", toBattle + "*lose onReviveClick *shoot", {kRevive}},
         {"Retreat", toBattle + "*shoot battle_menu sure1 !", {}, {kBattleResult}},

@@ -57,6 +57,8 @@ void Sitting::beforeTick() {
     Game::beforeTick();
     if (watch)
         watch();
+    if (wire.onTick)
+        wire.onTick();
     if (serverIsUp_)
         wire.deliver(server());
     Game::beforeTick();

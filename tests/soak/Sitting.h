@@ -42,7 +42,7 @@ public:
     [[nodiscard]] int ticks() const { return ticks_; }
 
     Tamperer wire;
-    /// Runs before each tick.
+    /// Runs before each tick; it is for a scenario to set its scene.
     std::function<void()> watch;
     /// What the player does in rest() while the wire is stalled; it must take time. By default nothing.
     std::function<void()> fidget;

@@ -34,6 +34,8 @@ public:
     std::function<void(Frame&)> edit;
     /// Gives the texts that are sent in a frame's place.
     std::function<std::vector<std::string>(const Frame&)> onFrame;
+    /// Runs before each delivery, where it is safe to stop the server.
+    std::function<void()> onTick;
     /// The ticks that each frame is on its way.
     int latency = 0;
 
