@@ -2,6 +2,7 @@
 
 #include "CData.h"
 #include "guide/GuidePointer.h"
+#include "net/ReplyLimits.h"
 #include "net/Requests.h"
 #include "widgets/CustomPopTest.h"
 #include "zhujiemian/HubService.h"
@@ -91,7 +92,7 @@ int zhaohuanManager::secondsToFreeDraw() {
 
 SummonTerms zhaohuanManager::saleTerms() {
     const JsonView sale = gameData().GetPetActivityData();
-    return {sale["discount"].asInt(), sale["rebate"].asInt()};
+    return {readCount(sale["discount"]), readCount(sale["rebate"])};
 }
 
 void zhaohuanManager::SuperPetDraw() {

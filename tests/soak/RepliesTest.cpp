@@ -184,6 +184,7 @@ struct Case {
 
 using Mended = ::testing::TestWithParam<Case>;
 const Case kMended[] = {
+    {"Draw", cmd::kDrawInfo, {Fault::Negative}},            // The price overflowed.
     {"Belongings", cmd::kPlayerInfo, {Fault::Huge}},        // The bag had two billion places.
     {"Belongings", cmd::kPetList, {Fault::Negative}},       // The team's strength overflowed.
     {"Login", cmd::kBulletins, {Fault::Lost}},              // The hub's own overlay stayed.
