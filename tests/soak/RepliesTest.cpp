@@ -184,9 +184,9 @@ struct Case {
 
 using Mended = ::testing::TestWithParam<Case>;
 const Case kMended[] = {
-    {"Draw", cmd::kDrawInfo, {Fault::Negative}},            // The price overflowed.
+    {"Draw", cmd::kDrawInfo, {Fault::Negative, 1}},         // The price overflowed.
     {"Belongings", cmd::kPlayerInfo, {Fault::Huge}},        // The bag had two billion places.
-    {"Belongings", cmd::kPetList, {Fault::Negative}},       // The team's strength overflowed.
+    {"Belongings", cmd::kPetList, {Fault::Negative, 1}},    // The team's strength overflowed.
     {"Login", cmd::kBulletins, {Fault::Lost}},              // The hub's own overlay stayed.
     {"NewCharacter", cmd::kCreateCharacter, {Fault::Lost}}, // The only button stayed grey.
     {"NewCharacter", cmd::kBattleStart, {Fault::Refused}},  // Nothing asked for the first battle again.
