@@ -1,6 +1,7 @@
 #include "vip/vipPackage.h"
 
 #include "CData.h"
+#include "net/ReplyLimits.h"
 #include "net/Requests.h"
 #include "widgets/CustomPopTest.h"
 #include "zhujiemian/zhujiemian.h"
@@ -19,7 +20,7 @@ void vipPackageLayer::bind(eng::Binder& layout) {
 void vipPackageLayer::onLoaded() {
     listen(cmd::kVipInfo, this, &vipPackageLayer::rec_refreshVIPInfo);
     listen(cmd::kBuyVipPackage, this, &vipPackageLayer::rec_vipInfo);
-    have_ = gameData().getVipInfo()["gold"].asInt();
+    have_ = readAmount(gameData().getVipInfo()["gold"]);
     bought_->setNumber(have_);
     readLevels();
     showList("vip_package", {.pressable = true});
@@ -58,7 +59,7 @@ void vipPackageLayer::readLevels() {
     levels_.clear();
     for (int level = 1; level <= gameData().getMaxVIPLevel(); ++level) {
         const bool claimable = std::find(unclaimed.begin(), unclaimed.end(), level) != unclaimed.end();
-        if (claimable || level > vip["level"].asInt())
+        if (claimable || level > readCount(vip["level"]))
             levels_.push_back({level, claimable});
     }
 }

@@ -184,6 +184,7 @@ struct Case {
 
 using Mended = ::testing::TestWithParam<Case>;
 const Case kMended[] = {
+    {"BuyCrystals", cmd::kVipInfo, {Fault::Negative, 2}},   // The crystals still missing overflowed.
     {"Draw", cmd::kDrawInfo, {Fault::Negative, 1}},         // The price overflowed.
     {"Belongings", cmd::kPlayerInfo, {Fault::Huge}},        // The bag had two billion places.
     {"Belongings", cmd::kPetList, {Fault::Negative, 1}},    // The team's strength overflowed.
