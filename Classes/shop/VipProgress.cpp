@@ -34,7 +34,7 @@ void VipProgress::bind(eng::Binder& layout) {
 
 void VipProgress::show() const {
     const int level = gameData().playerRecord.vipleval;
-    const int paid = std::max(readAmount(gameData().getVipInfo()["gold"]), 0);
+    const int paid = readAmount(gameData().getVipInfo()["gold"]);
     const int threshold = thresholdAfter(level, paid);
     level_->setText(formatText("VIP%d", level));
     description_->setText(describe(level, paid, threshold));
