@@ -139,3 +139,8 @@ std::string drawSheet(const std::vector<std::string>& pictures) {
 }
 
 } // namespace pack
+
+/// LeakSanitizer asks for this by name. Fontconfig, which draws the text in pictures, never frees its configuration.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig.so\n";
+}
