@@ -258,6 +258,36 @@ TEST_F(BattleTables, PropsResolveForEveryAttribute) {
     EXPECT_THAT(effects, IsSupersetOf({1, 2, 3, 4, 5, 6, 12, 27, 28}));
 }
 
+TEST_F(BattleTables, ShapesAndUnitsBehaveAsTheBattleCountsOn) {
+    constexpr int kWalls = 0x0001;
+    constexpr int kObstacles = 0x0010;
+    const auto fixtures = [this](const std::string& shape) { return shapes_[shape]["fixtures"]; };
+
+    // Passing through leaves out this bit, so it belongs to the obstacles and to nothing else.
+    std::set<std::string> obstacleShapes;
+    for (const JsonView& row : tables_.tableRows("tb_obstacle"))
+        obstacleShapes.insert(row["collision_id"].asString());
+    for (const std::string& shape : shapes_.memberNames())
+        for (const JsonView fixture : fixtures(shape))
+            EXPECT_EQ((fixture["category"].asInt() & kObstacles) != 0, obstacleShapes.contains(shape)) << shape;
+
+    for (const char* bullet : {"pet_bullet", "monster_bullet"})
+        for (const JsonView fixture : fixtures(bullet))
+            EXPECT_EQ(fixture["mask"].asInt() & kWalls, 0) << bullet << " leaves the arena, where it is removed";
+    // A prop that could be pushed would leave its place, and could be pushed onto a monster.
+    for (const auto& row : tables_.getbuffItemList())
+        for (const char* suffix : row.buffType == 3 ? std::vector{"1", "2"} : std::vector{""})
+            for (const JsonView fixture : fixtures(row.bodyPath + suffix))
+                EXPECT_TRUE(fixture["sensor"].asBool()) << row.bodyPath + suffix;
+
+    const JsonView timelines = jsonOf(pack() / "ccb/ball/ver01/monster.ccbi")["timelines"];
+    EXPECT_LT(timelines["skill"]["duration"].asDouble(), 2) << "the monsters' side ends 2 s after their skills";
+    const JsonView drop = timelines["drop_01"];
+    const JsonView lastKey = drop["tracks"]["root"]["visible"][drop["tracks"]["root"]["visible"].size() - 1];
+    EXPECT_EQ(lastKey[0].asDouble(), drop["duration"].asDouble());
+    EXPECT_FALSE(lastKey[1].asBool()) << "a monster that drops its loot ends out of sight";
+}
+
 TEST_F(BattleTables, RowsNamePicturesAndLayoutsThatExist) {
     for (const JsonView& row : tables_.tableRows("tb_map"))
         expectFile("ccbResources/bg/" + row["map_resources"].asString() + ".png");
