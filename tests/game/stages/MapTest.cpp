@@ -130,6 +130,25 @@ TEST_F(Maps, ThePreviewStaysForATapInsideAndLeavesNothingBehind) {
     EXPECT_TRUE(hub().isOpen(HubScreen::StageInfo));
 }
 
+TEST_F(Maps, ThePreviewNamesTheAttributeThatEachAttributeBeats) {
+    openInfo(10201);
+    // Fire beats wood, wood water, water fire; light and dark beat each other.
+    const std::map<int, int> beaten = {{1, 3}, {2, 1}, {3, 2}, {4, 5}, {5, 4}};
+    for (const auto& [mine, victim] : beaten) {
+        const int attribute = mine;
+        const auto rows = gameData().tableRows("monster");
+        const auto monster =
+            std::ranges::find_if(rows, [&](const JsonView& row) { return row["attrType"].asInt() == attribute; });
+        ASSERT_NE(monster, rows.end());
+        hub().openMonsterInfoLook((*monster)["id"].asInt());
+        step();
+        EXPECT_EQ(named<eng::Sprite>("monstType01")->pictureName(), LevelMapMgr::getAttributesTypeIconName(attribute));
+        EXPECT_EQ(named<eng::Sprite>("monstType02")->pictureName(), LevelMapMgr::getAttributesTypeIconName(victim))
+            << "attribute " << attribute;
+        go("onReturnClock");
+    }
+}
+
 TEST_F(Maps, OnlyAGrantedClaimChangesAnything) {
     openInfo(kClaimableStage);
     prepareReply(cmd::kClaimStarReward, "{\"zhangjie\": 102,");
