@@ -28,6 +28,27 @@ TEST_F(HubStart, AVeteranGetsTheBulletinsAndEverythingThatTheHubShows) {
     EXPECT_NE(rewardManager::getrewardManager()->getAwardObj(RewardType::WeeklyLogin, 7), nullptr);
 }
 
+TEST_F(HubStart, AsksInItsOrderAndForWhatWasAnsweredOnlyOnce) {
+    playAsVeteran();
+    const std::array start{cmd::kBulletins, cmd::kPetList,    cmd::kTeams,
+                           cmd::kMaterials, cmd::kOpenEvents, cmd::kVipInfo};
+    std::vector<int> asked = commandsSent();
+    std::erase_if(asked, [&](int command) { return std::ranges::count(start, command) == 0; });
+    EXPECT_THAT(asked, ::testing::ElementsAreArray(start));
+
+    forgetRequests();
+    server().closeConnections();
+    settle();
+    gameData().Reconnect();
+    wait(1.5);
+    settle();
+    EXPECT_THAT(requests(cmd::kReconnect), SizeIs(1));
+    for (const int command : start)
+        EXPECT_THAT(requests(command), IsEmpty()) << command;
+    EXPECT_TRUE(hub().isOpen(HubScreen::Bulletins));
+    EXPECT_FALSE(isLoading());
+}
+
 TEST_F(HubStart, RequestsThatABrokenConnectionSwallowedAreRepeated) {
     const std::array lost{cmd::kPlayerInfo, cmd::kBulletins, cmd::kPetList, cmd::kMailList, cmd::kSignInState};
     for (const int command : lost)

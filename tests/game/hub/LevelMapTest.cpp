@@ -70,6 +70,14 @@ TEST_F(LevelMap, TheProgressIsAskedForOnce) {
     EXPECT_TRUE(levelMap().getIsPassByZhangJie(101));
 }
 
+TEST_F(LevelMap, TheEventMapAsksForItsProgressBeforeItsChapters) {
+    tapText("Events");
+    settle();
+    EXPECT_THAT(commandsSent(), ElementsAre(cmd::kEventProgress, cmd::kOpenEventChapters));
+    EXPECT_TRUE(hub().isOpen(HubScreen::EventChapters));
+    EXPECT_FALSE(isLoading());
+}
+
 TEST_F(LevelMap, EventsOnAdventureChaptersSetTheCostAndLastUntilTheNextReply) {
     prepareReply(cmd::kOpenEventChapters, R"({"data": [{"fbType": 2, "fbRate": 200, "fbIdList": [102, 999]},
                                                        {"fbType": 5, "fbRate": 150, "fbIdList": [102]}]})");
