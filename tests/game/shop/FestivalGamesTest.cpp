@@ -174,6 +174,22 @@ TEST_F(Festival, TheCatsCounterEndsOnTheAmountWon) {
     waitForBox("shuijing");
 }
 
+TEST_F(Festival, TheEndCountdownStopsAtNoughtAndOneThatIsOverStaysBlank) {
+    const auto openEndingIn = [this](int seconds) {
+        prepareReply(cmd::kFortuneCatInfo,
+                     fmt::format(R"({{"data": {{"neddGold": 20, "endTime": {}}}}})", CData::getCurTime() + seconds));
+        open(&HubNavigation::openPlutusCat);
+    };
+    openEndingIn(0);
+    wait(2);
+    EXPECT_EQ(textOf("countdown"), "");
+    tap("menuitemReturn");
+    openEndingIn(3);
+    EXPECT_THAT(textOf("countdown"), MatchesRegex("0d:00:00:0[12]"));
+    wait(4);
+    EXPECT_EQ(textOf("countdown"), "0d:00:00:00");
+}
+
 TEST_P(TourFestival, AnEggTakesAHammerOrCrystals) {
     open(&HubNavigation::openThrowingEggPanel);
     shot("eggs");

@@ -127,6 +127,10 @@ TEST_F(Shops, NoTicketIsSoldWithoutAPriceOrBeyondTheLimitOrOnARefusal) {
     enter("text_shop_ruchangquan");
     EXPECT_EQ(named("goumai_01"), nullptr);
     EXPECT_FALSE(isLoading());
+    prepareReply(cmd::kTicketShop, R"({"result": true, "data": [{"count": 1}, {"money": 15}]})");
+    enter("text_shop_ruchangquan");
+    EXPECT_FALSE(inRow<eng::Button>(0, "goumai_01")->isEnabled());
+    EXPECT_TRUE(inRow<eng::Button>(1, "goumai_01")->isEnabled());
 
     editPlayer([](server::Player& player) { player.tickets = {{1, 99}, {2, 98}}; });
     enter("text_shop_ruchangquan");

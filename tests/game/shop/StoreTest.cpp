@@ -1,6 +1,7 @@
 // What is bought through the host's store.
 
 #include "HostInterface.h"
+#include "rules/Products.h"
 #include "tests/game/shop/Shopping.h"
 
 namespace {
@@ -63,7 +64,12 @@ TEST_P(TourStore, ABonusCountsDownOnEveryRowAndStopsAtZero) {
     shot("crystal-shop-bonus");
     EXPECT_EQ(rowText(0, "bonus"), "+20%");
     EXPECT_THAT(rowText(0, "label_special"), ::testing::MatchesRegex("00:00:0[345]"));
-    wait(6);
+    // Rows that are filled again make a new countdown in place of the old one.
+    shown<ListView>()->reload();
+    wait(1);
+    const auto countdowns = nodes([](const eng::Node& node) { return node.name() == "label_special"; });
+    EXPECT_EQ(std::ssize(countdowns), countPictures("zhaohuan_shengyu.png"));
+    wait(5);
     for (const int row : {0, 6})
         EXPECT_EQ(rowText(row, "label_special"), "00:00:00");
 }
@@ -125,6 +131,17 @@ TEST_F(Store, TheVipBlockSuitsAnyLevel) {
         EXPECT_THAT(textOf("vipDec"), HasSubstr(c.says));
         EXPECT_FLOAT_EQ(named("vipBar")->scaleX(), c.bar) << c.level;
     }
+}
+
+TEST_F(Store, ARefusedCardStateIsShownAndChangesNothing) {
+    server().creditPurchase(gameData().getCharactorId(), kMonthCardProduct);
+    prepareReply(cmd::kMonthCardInfo, kRefusal);
+    open(&HubNavigation::openVIPMonth);
+    waitForBox("server_fault");
+    dismiss();
+    EXPECT_EQ(named("reward"), nullptr);
+    EXPECT_EQ(named("buyVIPMonth"), nullptr);
+    EXPECT_EQ(textOf("count"), "--");
 }
 
 TEST_F(Store, ARefusedListIsAskedForAgainAndAnUnknownPackageHasNoPicture) {
