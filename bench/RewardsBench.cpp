@@ -49,7 +49,7 @@ Reply boardReply(int length) {
 
 StageRanking* makeBoard(const Reply& reply) {
     StageRanking* board = StageRanking::create();
-    board->layer()->receiveRanking(reply);
+    board->layer()->receiveStageRanking(reply);
     return board;
 }
 
