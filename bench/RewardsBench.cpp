@@ -1,4 +1,5 @@
 #include "achievement/Achievement.h"
+#include "achievement/AchievementCnt.h"
 #include "achievement/Leaderboard.h"
 #include "bench/HubStage.h"
 #include "lingqujiangli/SignInPopups.h"
@@ -7,6 +8,7 @@
 #include "lingqujiangli/actionMain.h"
 #include "lingqujiangli/older/GoalPanels.h"
 #include "lingqujiangli/older/SignInPanels.h"
+#include "lingqujiangli/older/google.h"
 #include "lingqujiangli/older/reward_main.h"
 
 namespace bench {
@@ -49,7 +51,7 @@ Reply boardReply(int length) {
 
 StageRanking* makeBoard(const Reply& reply) {
     StageRanking* board = StageRanking::create();
-    board->layer()->receiveRanking(reply);
+    board->layer()->receiveStageRanking(reply);
     return board;
 }
 
@@ -77,10 +79,13 @@ const std::pair<const char*, std::function<eng::Node*()>> kScreens[] = {
     {"the monthly sign-in", monthSignAward::create},
     {"the VIP gifts", vipGifts},
     {"the achievements", achievements},
+    {"an achievement's card", AchievementCnt::create},
     {"a leaderboard of 100", fullBoard},
     {"the older reward hub", reward_main::create},
+    {"the older weekly gift", reward_sign::create},
     {"the older level rewards", reward_lvUp::create},
     {"the older calendar", reward_month::create},
+    {"the older game services", google::create},
 };
 
 void openRewardScreens(benchmark::State& state) {

@@ -47,14 +47,18 @@ const BoardSettings& settingsOf(Board board) {
     return kBoards.at(static_cast<std::size_t>(board));
 }
 
+} // namespace
+
 /// The handlers of the tabs. A layout has some of them.
-constexpr std::array<std::pair<const char*, Board>, 5> kTabs{{
-    {"chapter", Board::Stages},
-    {"hitsBtn_callBack", Board::Hits},
-    {"hitsTab_callBack", Board::Hits},
-    {"otherTab_callBack", Board::Other},
-    {"costTab_callBack", Board::Spending},
+const std::array<std::pair<const char*, void (Leaderboard::*)()>, 5> Leaderboard::kTabs{{
+    {"chapter", &Leaderboard::openStageRanking},
+    {"hitsBtn_callBack", &Leaderboard::openHitsRanking},
+    {"hitsTab_callBack", &Leaderboard::openHitsRanking},
+    {"otherTab_callBack", &Leaderboard::openOtherRanking},
+    {"costTab_callBack", &Leaderboard::openCostRanking},
 }};
+
+namespace {
 
 sRankingData readEntry(const JsonView& entry) {
     return {.nickname = entry["nickname"].asString(),
@@ -80,8 +84,8 @@ void Leaderboard::bind(eng::Binder& layout) {
     layout.member("tabBtnNode1", tabBars_[1]);
     layout.member("tabBtnNode2", tabBars_[2]);
 
-    for (const auto& [handler, target] : kTabs)
-        layout.optionalButton(handler, this, [this, board = target] { openBoard(board); });
+    for (const auto& [handler, open] : kTabs)
+        layout.optionalButton(handler, this, open);
     layout.optionalButton("showActivityDec", this, &Leaderboard::showActivityDec);
     bindGameServicesButton(layout, this, settingsOf(board_).servicesPage);
 }
@@ -91,8 +95,12 @@ void Leaderboard::onLoaded() {
     showList(settings.description, {.spacers = 3, .pitch = templates().firstRow->y() - nextRow_->y() + kRowGap});
     list()->cutOffAboveFirstRow();
     showTabBar();
-    listen(settings.command, this, &Leaderboard::receiveRanking);
-    sendAndWait(settings.command);
+    listen(settings.command, this, &Leaderboard::receiveStageRanking);
+    requestStageRanking();
+}
+
+void Leaderboard::requestStageRanking() const {
+    sendAndWait(settingsOf(board_).command);
 }
 
 void Leaderboard::showTabBar() {
@@ -119,7 +127,7 @@ void Leaderboard::addFriend(int playerId) {
     sendRequest(cmd::kAddFriend, {{"friendId", playerId}});
 }
 
-void Leaderboard::receiveRanking(const Reply& reply) {
+void Leaderboard::receiveStageRanking(const Reply& reply) {
     CData::closeLoading();
     if (!reply.ok())
         return;
@@ -141,7 +149,7 @@ void Leaderboard::fillRow(Row& row, int index) {
 
     row.icon(icon_)->setData(entry.pet);
     row.label(name_, entry.nickname);
-    row.label(caption_, settingsOf(board_).caption());
+    row.label(caption_, settingsOf(board_).caption())->setColor(count_->color());
     row.label(count_, entry.count);
     showRank(row, entry.rank);
 

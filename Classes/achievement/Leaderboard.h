@@ -19,13 +19,21 @@ class Leaderboard : public MainListScreen {
 public:
     void bind(eng::Binder& layout) override;
     void onLoaded() override;
-    void receiveRanking(const Reply& reply);
+    /// Every board asks for its entries, and takes them, in the same way.
+    void requestStageRanking() const;
+    void receiveStageRanking(const Reply& reply);
 
 protected:
     explicit Leaderboard(Board board) : board_(board) {}
 
 private:
+    static const std::array<std::pair<const char*, void (Leaderboard::*)()>, 5> kTabs;
+
     void showTabBar();
+    void openStageRanking() { openBoard(Board::Stages); }
+    void openHitsRanking() { openBoard(Board::Hits); }
+    void openOtherRanking() { openBoard(Board::Other); }
+    void openCostRanking() { openBoard(Board::Spending); }
     void openBoard(Board board);
     void showActivityDec();
     void addFriend(int playerId);

@@ -6,6 +6,10 @@
 /// What a row of a reward table gives; nothing for null.
 RewardList rewardsOf(const rewardDataObj* row);
 
+/// For the strips whose coins, crystals, stamina and friendship points take their slot's place and scale but stand on
+/// their lower left corner.
+inline constexpr StripOptions kCornerCurrencies{.currencyAnchor = eng::Vec2{}};
+
 /// The list row that offers rewards for the taking: a title, up to three icons and the claim button.
 class ClaimRow {
 public:

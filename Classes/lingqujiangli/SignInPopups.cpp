@@ -48,7 +48,8 @@ void weekSignAwardLayer::fillRow(Row& row, int index) {
                          .rewards = rewardsOf(award),
                          .earned = rewards().isCanTakeDay(day),
                          .taken = rewards().isTakedDay(day),
-                         .key = day});
+                         .key = day,
+                         .strip = kCornerCurrencies});
 }
 
 void weekSignAwardLayer::reward_rec() {

@@ -43,7 +43,8 @@ void TaskTab::fillRow(Row& row, int index) {
                          .earned = task.isFinish(),
                          .taken = task.canRecReward,
                          .key = task.row->id,
-                         .background = "ccbResources/out_ui/huodong_item.png"});
+                         .background = "ccbResources/out_ui/huodong_item.png",
+                         .strip = kCornerCurrencies});
     row.label(progress_, formatText("%d/%d", task.tagCount, task.row->data));
 }
 

@@ -8,15 +8,21 @@ namespace {
 
 using IconMaker = std::function<heroItem*(const eng::Node* slot)>;
 
+bool isCurrency(const RewardItem& item) {
+    return item.kind < RewardItem::Pet;
+}
+
 std::vector<heroItem*> fillSlots(RewardSlots slots, const RewardList& rewards, const StripOptions& options,
                                  const IconMaker& makeIcon) {
     const std::vector<RewardItem>& items = rewards.items();
     std::vector<heroItem*> icons;
     for (std::size_t slot = 0; slot < std::min(slots.size(), items.size()); ++slot) {
         const bool takesLast = options.overflow == StripOptions::LastSlot && slot + 1 == slots.size();
+        const RewardItem& item = takesLast ? items.back() : items[slot];
         heroItem* icon = icons.emplace_back(makeIcon(slots[slot]));
-        icon->setAnchor(options.anchor.value_or(icon->anchor()));
-        showRewardItem(icon, takesLast ? items.back() : items[slot]);
+        if (isCurrency(item) && options.currencyAnchor)
+            icon->setAnchor(*options.currencyAnchor);
+        showRewardItem(icon, item);
     }
     return icons;
 }

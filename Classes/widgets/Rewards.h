@@ -46,8 +46,8 @@ void showRewardItem(heroItem* icon, const RewardItem& item);
 struct StripOptions {
     /// What becomes of the items for which there is no slot. With `LastSlot` the last of them takes the last slot.
     enum Overflow { Drop, LastSlot } overflow = Drop;
-    /// Takes the place of the slots' own anchor.
-    std::optional<eng::Vec2> anchor = {};
+    /// Takes the place of the slots' own anchor for the icons of stamina, coins, crystals and friendship points.
+    std::optional<eng::Vec2> currencyAnchor = {};
 };
 
 using RewardSlots = std::span<const eng::Ref<eng::Node>>;

@@ -31,7 +31,10 @@ TEST_F(SignIn, IsOnceADayAndTheMonthStartsAfresh) {
     auto& client = veteran();
     for (int day = 1; day <= 8; ++day, now += kSecondsPerDay) {
         EXPECT_EQ(client.call(cmd::kSignInState)["data"]["signDay"].asInt(), day == 8 ? 1 : day);
-        EXPECT_EQ(client.refusal(cmd::kClaimWeekSign), "accepted");
+        const JsonView week = client.call(cmd::kClaimWeekSign);
+        EXPECT_TRUE(week["result"].asBool());
+        if (day == 1) // the tables' stamina is the reply's energy
+            EXPECT_EQ(week["rewardInfo"]["energy"].asInt(), 10);
         EXPECT_EQ(client.refusal(cmd::kClaimWeekSign), server::kAlreadyClaimed);
         EXPECT_EQ(client.call(cmd::kClaimMonthSign)["rewardDay"].asInt(), day);
         EXPECT_EQ(client.refusal(cmd::kClaimMonthSign), server::kAlreadyClaimed);

@@ -63,7 +63,7 @@ void GoalPanel::fillRow(Row& row, int index) {
                          .rewards = rewardsOf(award),
                          .earned = goals_.reached() >= award->result,
                          .key = award->result,
-                         .strip = {.overflow = StripOptions::LastSlot}});
+                         .strip = {.overflow = StripOptions::LastSlot, .currencyAnchor = eng::Vec2{}}});
 }
 
 void GoalPanel::reward_rec(eng::Node* sender) {

@@ -64,6 +64,7 @@ TEST_F(LeaderboardScreen, AReplyReplacesTheRowsOfWhichOnlyOthersOfferFriendship)
     EXPECT_EQ(countPictures("ranking_02c.png"), 1);
     EXPECT_EQ(inRow<eng::DigitLabel>(0, "label_ranking")->text(), "1");
     EXPECT_FALSE(inRow(0, "friend")->isEnabled());
+    EXPECT_EQ(inRow<eng::Label>(0, "label_lvStr")->color(), inRow<eng::Label>(0, "label_chapter")->color());
     EXPECT_FALSE(sees("Petless"));
 
     pressInRow(3, "friend");

@@ -56,6 +56,22 @@ TEST_F(OlderHub, AClaimedGoalLeavesItsList) {
     EXPECT_THAT(badge("cishu_04"), IsEmpty());
 }
 
+TEST_F(OlderHub, LevelsPastTheMaskAreUnclaimed) {
+    Json::Value rows = jsonArray();
+    for (int level = 1; level <= 33; ++level)
+        rows.append(jsonObject({{"result", level}, {"money", level}}));
+    const Json::Value table = jsonObject({{"type", RewardType::Level}, {"resultValue", rows}});
+    push(cmd::kRewardTables, writeJson(jsonObject({{"result", true}, {"data", jsonArray({table})}})));
+    push(cmd::kSignInState, R"({"result": true, "data": {"lvrecord": -1}})");
+    gameData().playerRecord.level = 40;
+    hub().openzhuangtaiLoad();
+    hub().openJl_main();
+    EXPECT_EQ(badge("cishu_02"), "ccbResources/out_ui/cishu_1.png");
+    press("lingjiang_shengji");
+    EXPECT_EQ(shown<ListView>()->table()->cellCount(), 3);
+    EXPECT_EQ(textInRow(0, "label_level"), doChinese("level", 33));
+}
+
 TEST_F(OlderHub, TheCalendarClaimsTheSignedDaysAndIsRedrawn) {
     push(cmd::kSignInState, R"({"result": true, "data": {"totalsignDay": 4, "monthLogin": 2}})");
     press("lingjiang_yuefen");

@@ -140,15 +140,19 @@ TEST_F(SmallPieces, ARewardStripSkipsWhatIsEmptyAndHasItsOverflowRule) {
     const auto fill = [&](const StripOptions& options) {
         scene()->removeAllChildren();
         std::array<eng::Ref<eng::Node>, 3> slots;
-        for (eng::Ref<eng::Node>& slot : slots)
+        for (eng::Ref<eng::Node>& slot : slots) {
             slot = scene()->addChild(box({100, 100, 100, 100}));
+            slot->setAnchor({0.5F, 0.5F});
+        }
         return addRewardIcons(slots, rewards, options);
     };
     EXPECT_EQ(fill({}).at(2)->pet()->tempid, 13);
     EXPECT_THAT(texts(), ::testing::IsSupersetOf({"70", "5"}));
     EXPECT_EQ(countPictures("ticket_02.png"), 0);
 
-    EXPECT_EQ(fill({StripOptions::LastSlot, eng::Vec2(1, 1)}).at(2)->anchor(), eng::Vec2(1, 1));
+    const std::vector<heroItem*> icons = fill({StripOptions::LastSlot, eng::Vec2(1, 1)});
+    EXPECT_EQ(icons.at(0)->anchor(), eng::Vec2(1, 1));
+    EXPECT_EQ(icons.at(2)->anchor(), eng::Vec2(0.5F, 0.5F));
     EXPECT_EQ(countPictures("ticket_02.png"), 1);
 }
 
