@@ -198,6 +198,10 @@ TEST_F(Friends, SortingReordersTheListUnlessTheFingerSlipsOff) {
     EXPECT_EQ(columnTexts("label_name"), before);
 
     press("haoyou_paixu");
+    // A button's tag is the order that it chooses.
+    const std::vector<std::string> orders = {"shuxing", "gongji", "xueliang", "huifu", "login", "zhongzu"};
+    for (std::size_t order = 0; order < orders.size(); ++order)
+        EXPECT_EQ(named(orders[order])->tag(), static_cast<int>(order) + FriendOrder::Attribute) << orders[order];
     press("login");
     EXPECT_EQ(columnTexts("label_day").front(), doChinese("friend_days", 3));
 }
@@ -218,6 +222,10 @@ TEST_F(Friends, AMailReachesTheFriendAndARefusedOneIsKept) {
     befriendOther();
     press("label_name");
     press("haoyou_youjian");
+    // The sheet that the player writes on lies where a touch opens the keyboard.
+    const eng::Rect sheet = named("neirong")->bounds();
+    const eng::Rect tapArea(70, 240, 500, 380);
+    EXPECT_TRUE(tapArea.contains(sheet.origin()) && tapArea.contains({sheet.maxX(), sheet.maxY()}));
     type("你好 %s");
     tapAt({10, 400});
     EXPECT_FALSE(eng::keyboard().focused());

@@ -38,6 +38,10 @@ TEST_F(ServiceChat, ATextIsSentShownAndAnsweredAndTheNextMustWait) {
     EXPECT_EQ(store().getUnReadMsgNum(), 1);
     open();
     EXPECT_EQ(store().getUnReadMsgNum(), 0);
+    // The log hangs from its fixed corner, and fills the area that the layout leaves it.
+    const eng::Rect log = shown<RichTextUI>()->bounds();
+    EXPECT_EQ(eng::Vec2(log.x, log.maxY()), eng::Vec2(65, 570));
+    EXPECT_EQ(log.size(), named("message")->size());
 
     const std::size_t before = bytesSent();
     send("你好%s");
