@@ -82,6 +82,23 @@ TEST_F(Social, OnlyFriendsWriteAndOnlyTheReceiverReads) {
     EXPECT_TRUE(bob.call(cmd::kMailList)["data"][0]["isReaded"].asBool());
 }
 
+TEST_F(Social, EveryMailHasAnIdOfItsOwnWhateverItsKind) {
+    befriend();
+    for (int round = 0; round < 2; ++round) {
+        edit(bob, [](server::Player& me) { server::sendSystemMail(me, "", "Gift", {.coins = 5}); });
+        ann.call(cmd::kSendMail, letter("Bob", "Hi"));
+    }
+    // What was pushed would otherwise pass for the list's reply, which has the same command.
+    bob.collectPushes();
+    std::set<int> ids;
+    for (const JsonView entry : bob.call(cmd::kMailList)["data"]) {
+        ids.insert(entry["id"].asInt());
+        const JsonView content = bob.call(cmd::kReadMail, jsonObject({{"mailID", entry["id"].asInt()}}))["data"];
+        EXPECT_EQ(content["mailType"].asInt(), entry["type"].asInt());
+    }
+    EXPECT_EQ(ids.size(), 4U);
+}
+
 TEST_F(Social, AFullMailboxOfTheLongestMailsStillArrives) {
     befriend();
     std::string longest;

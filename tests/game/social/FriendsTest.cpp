@@ -3,8 +3,10 @@
 #include "haoyou/friendSort.h"
 #include "haoyou/haoyou_main.h"
 #include "haoyou/shejiao_tishi.h"
+#include "maoxian/LevelMapMgr.h"
 #include "server/features/Mail.h"
 #include "tests/game/social/SocialTest.h"
+#include "widgets/ListView.h"
 
 namespace {
 
@@ -61,6 +63,64 @@ TEST_F(Friends, APlayerIsFoundByIdAndAsked) {
     EXPECT_FALSE(shown<shejiao_tishiLayer>());
     other().collectPushes();
     EXPECT_EQ(other().pushed(cmd::kFriendList)["data"][0]["id"].asInt(), gameData().getCharactorId());
+}
+
+TEST_F(Friends, TwoPlayersWhoMetBySearchWriteToEachOtherAndLendTheirLeaders) {
+    const int me = gameData().getCharactorId();
+    const std::string myName = gameData().playerRecord.rolename;
+    press("shejiao_sousuo");
+    pressRow("label_id", 0);
+    type(std::to_string(other().characterId));
+    press("sousuo");
+    press("queding");
+    dismissBox("server_friendAsked");
+    other().call(cmd::kAnswerFriendRequest, jsonObject({{"friendId", me}, {"type", 2}}));
+    other().call(cmd::kSendMail, jsonObject({{"pname", myName}, {"title", myName}, {"content", "一起玩吧 %s"}}));
+    rest();
+
+    // Both lists were asked for once, when the game began: what followed came unasked.
+    EXPECT_EQ(requests(cmd::kFriendList).size(), 1U);
+    EXPECT_EQ(requests(cmd::kMailList).size(), 1U);
+    press("fanhui");
+    press("shejiao_youjian");
+    press("friendMail");
+    EXPECT_EQ(columnTexts("label_id").at(0), "阿宝");
+    EXPECT_EQ(columnTexts("label_name01").at(0), "一起玩吧 %s");
+    press("fanhui");
+    press("shejiao_haoyou");
+    const std::vector<std::string> friends = columnTexts("label_name");
+    EXPECT_EQ(std::ranges::count(friends, "阿宝"), 1);
+    pressRow("label_name", static_cast<int>(std::ranges::find(friends, "阿宝") - friends.begin()));
+    press("haoyou_youjian");
+    type("好啊");
+    press("send_mail");
+    dismissBox("sendMailSuccess");
+    other().collectPushes();
+    EXPECT_EQ(other().pushed(cmd::kMailList)["data"][0]["sender"].asString(), myName);
+
+    // Each is offered the other's leader as a friend's, and hires it.
+    LevelMapMgr* stages = LevelMapMgr::GetLevelMapMgr();
+    stages->send_employInfo();
+    rest();
+    const JsonView offered = stages->getEmployFriendJsonData();
+    int theirs = 0;
+    while (theirs < static_cast<int>(offered.size()) && offered[theirs]["friendId"].asInt() != other().characterId)
+        ++theirs;
+    ASSERT_LT(theirs, static_cast<int>(offered.size()));
+    shown<ListView>()->scrollToRow(theirs);
+    rest();
+    tap(nodes([](eng::Node& node) {
+            const auto* label = dynamic_cast<eng::Label*>(&node);
+            return label && label->name() == "name" && label->text() == "阿宝";
+        }).at(0));
+    settle();
+    EXPECT_EQ(lastRequest(cmd::kHireReinforcement)["friendId"].asInt(), other().characterId);
+    int myLeader = 0;
+    editPlayer([&](server::Player& player) { myLeader = player.leader().id; });
+    EXPECT_EQ(other().call(cmd::kReinforcements)["friend"][0]["name"].asString(), myName);
+    const JsonView hired = other().call(cmd::kHireReinforcement, jsonObject({{"friendId", me}}));
+    EXPECT_TRUE(hired["isFriend"].asBool());
+    EXPECT_EQ(hired["data"]["chaid"].asInt(), myLeader);
 }
 
 TEST_F(Friends, RequestsAreAcceptedOrRefusedAfterAQuestion) {
@@ -138,6 +198,10 @@ TEST_F(Friends, SortingReordersTheListUnlessTheFingerSlipsOff) {
     EXPECT_EQ(columnTexts("label_name"), before);
 
     press("haoyou_paixu");
+    // A button's tag is the order that it chooses.
+    const std::vector<std::string> orders = {"shuxing", "gongji", "xueliang", "huifu", "login", "zhongzu"};
+    for (std::size_t order = 0; order < orders.size(); ++order)
+        EXPECT_EQ(named(orders[order])->tag(), static_cast<int>(order) + FriendOrder::Attribute) << orders[order];
     press("login");
     EXPECT_EQ(columnTexts("label_day").front(), doChinese("friend_days", 3));
 }
@@ -158,6 +222,10 @@ TEST_F(Friends, AMailReachesTheFriendAndARefusedOneIsKept) {
     befriendOther();
     press("label_name");
     press("haoyou_youjian");
+    // The sheet that the player writes on lies where a touch opens the keyboard.
+    const eng::Rect sheet = named("neirong")->bounds();
+    const eng::Rect tapArea(70, 240, 500, 380);
+    EXPECT_TRUE(tapArea.contains(sheet.origin()) && tapArea.contains({sheet.maxX(), sheet.maxY()}));
     type("你好 %s");
     tapAt({10, 400});
     EXPECT_FALSE(eng::keyboard().focused());

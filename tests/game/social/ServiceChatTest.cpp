@@ -38,6 +38,10 @@ TEST_F(ServiceChat, ATextIsSentShownAndAnsweredAndTheNextMustWait) {
     EXPECT_EQ(store().getUnReadMsgNum(), 1);
     open();
     EXPECT_EQ(store().getUnReadMsgNum(), 0);
+    // The log hangs from its fixed corner, and fills the area that the layout leaves it.
+    const eng::Rect log = shown<RichTextUI>()->bounds();
+    EXPECT_EQ(eng::Vec2(log.x, log.maxY()), eng::Vec2(65, 570));
+    EXPECT_EQ(log.size(), named("message")->size());
 
     const std::size_t before = bytesSent();
     send("你好%s");
@@ -64,11 +68,16 @@ TEST_F(ServiceChat, LongTextsAndNamesAreCutBetweenCharacters) {
     EXPECT_EQ(store().getChatInfo(-1)->name, hundred.substr(0, 30));
 }
 
-TEST_F(ServiceChat, AMessageIsShownOnceUnderItsOwnTab) {
+TEST_F(ServiceChat, AnyMessageIsShownOnceInsideTheLogUnderItsOwnTab) {
     open();
     deliver(900, 1, "Twice");
     deliver(900, 1, "Twice");
     EXPECT_EQ(timesShown("Twice"), 1);
+    server().pushChat(chat::ServiceText{899, 1, 0, "%s%n\xff", "%s%n\xff" + std::string(240, 'W')});
+    rest();
+    const eng::Rect log = shown<RichTextUI>()->windowBounds();
+    for (const LinkLable* run : all<LinkLable>())
+        EXPECT_TRUE(run->windowBounds().x > log.x - 1 && run->windowBounds().maxX() < log.maxX() + 1) << run->text();
 
     const int badges = countPictures("cishu_1.png");
     deliver(901, 2, "Other");
