@@ -75,16 +75,14 @@ bool shejiao_tishiLayer::onTouchBegan(const eng::Touch& touch) {
 
 void shejiao_tishiLayer::queding() {
     playClick();
-    // Whoever is chosen when the player confirms, which a later search reply may have changed.
-    const FriendRef player = shejiaoManager::getShejiaoData()->getSelectFriendData();
-    if (!player)
+    if (!player_)
         return;
     switch (const OpenMode mode = gameData().openMode) {
-    case OpenMode::FriendDelete: shejiaoManager::send_10026(player->id); break;
-    case OpenMode::FriendSearch: shejiaoManager::send_10023(player->id); break;
+    case OpenMode::FriendDelete: shejiaoManager::send_10026(player_->id); break;
+    case OpenMode::FriendSearch: shejiaoManager::send_10023(player_->id); break;
     case OpenMode::FriendAccept:
     case OpenMode::FriendRefuse:
-        shejiaoManager::send_10025(player->id,
+        shejiaoManager::send_10025(player_->id,
                                    mode == OpenMode::FriendAccept ? shejiaoManager::Accept : shejiaoManager::Refuse);
         closeScreen(this);
         break;
