@@ -16,6 +16,7 @@
 #include "tests/support/Folders.h"
 #include "tests/support/ServerOptions.h"
 #include "updateDown/HttpDownLoad.h"
+#include "widgets/CustomPopTest.h"
 
 #include <gtest/gtest.h>
 
@@ -150,12 +151,10 @@ TEST_F(Program, OnAnEmptyFolderItLeadsToACharacterWhoseAccountTheNextStartFinds)
 
     start();
     logIn();
-    stepUntil(
-        [] {
-            EXPECT_FALSE(shown<xuanrenLayer>()) << "the account has a character already";
-            return shown<Fire>();
-        },
-        "the first battle again");
+    stepUntil([] { return shown<Fire>() || shown<xuanrenLayer>() || CustomPopTest::openBox(); },
+              "the first battle again");
+    EXPECT_FALSE(shown<xuanrenLayer>()) << "the account has a character already";
+    EXPECT_FALSE(CustomPopTest::openBox()) << "the account is there";
     EXPECT_EQ(gameData().getCharactorId(), character);
 }
 
