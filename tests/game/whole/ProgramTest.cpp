@@ -71,7 +71,8 @@ class Program : public testing::Test {
 protected:
     Program() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Without a sound device, as there would be nobody to hear it.
+        setenv("SDL_AUDIODRIVER", "none", 1);
         // No keyring answers there, so the secrets stay in the data folder.
         setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (data.path() / "no-bus").string()).c_str(), 1);
     }
