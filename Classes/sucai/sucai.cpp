@@ -31,7 +31,7 @@ void sucaiLayer::showStuffCount() {
 
 void sucaiLayer::sucaiMenu(eng::Node* slot) {
     playClick();
-    hub().selectedMaterialId = slot->tag();
+    hub().selectedStuffId = slot->tag();
     addChild(sucai_tishi::create(), kAboveListZ + 1);
 }
 

@@ -24,7 +24,7 @@ void sucai_tishiLayer::bind(eng::Binder& layout) {
 }
 
 void sucai_tishiLayer::onLoaded() {
-    stuffId_ = hub().selectedMaterialId;
+    stuffId_ = hub().selectedStuffId;
     takeTouches(priority::kScreen);
     listen(cmd::kSynthesize, this, &sucai_tishiLayer::rec_411);
     shiftDown({this, shade_}, 0.5F);

@@ -89,7 +89,7 @@ public:
     /// Counts by material id, those that fell to 0 included.
     [[nodiscard]] const std::map<int, int>& materialCounts() const { return materialCounts_; }
     /// The material chosen on the materials screen, for its synthesis popup.
-    int selectedMaterialId = 0;
+    int selectedStuffId = 0;
     ///@}
 
     /// The chaid of the pet that the last evolution made.

@@ -106,6 +106,48 @@ TEST_F(Growth, ARefusalCostsNothing) {
     EXPECT_EQ(client.refusal(cmd::kEvolve, feeding(ready, {})), "server_lackCoins");
 }
 
+TEST_F(Growth, EachChangeIsPushedBeforeTheReplyThatMadeIt) {
+    auto& client = veteran();
+    const int base = give(client, 2);
+    const int ready = give(client, 1, 10);
+    const int food = give(client, 238);
+    const int sold = give(client, 238);
+    for (const int templateId : {13, 15, 17, 19, 21})
+        give(client, templateId);
+    edit(client, [ready](server::Player& me) {
+        for (const int material : me.templateOf(me.pet(ready)).reitemid)
+            me.materials[material] = 20;
+        me.materials.erase(0);
+        me.materials[1] = 20;
+        me.coins = me.points = 100000;
+    });
+
+    constexpr int kPets = cmd::kPetsChanged;
+    constexpr int kMaterials = cmd::kMaterials;
+    constexpr int kBalance = cmd::kPlayerInfo;
+    const std::tuple<int, Json::Value, std::vector<int>> cases[] = {
+        {cmd::kDraw, jsonObject({{"type", 1}, {"count", 1}}), {kPets, kBalance}},
+        {cmd::kMiracleExchange, jsonObject({{"convertId", 41}}), {kPets}},
+        {cmd::kEnhance, feeding(base, {food}), {kPets, kBalance}},
+        {cmd::kEvolve, jsonObject({{"tid", ready}}), {kPets, kMaterials, kBalance}},
+        {cmd::kSellPets, jsonObject({{"tid", jsonArray({sold})}}), {kPets, kBalance}},
+        {cmd::kSynthesize, jsonObject({{"stuffId", 6}}), {kMaterials}},
+    };
+    for (const auto& [command, request, expected] : cases) {
+        const JsonView reply = client.call(command, request);
+        ASSERT_TRUE(reply["result"].asBool()) << command;
+        std::vector<int> pushed = client.pushedCommands();
+        std::erase_if(pushed, [](int push) { return push != kPets && push != kMaterials && push != kBalance; });
+        EXPECT_EQ(pushed, expected) << command;
+        if (command == cmd::kDraw)
+            EXPECT_TRUE(reply["data"].isArray() && reply.has("drawtype") && reply.has("drawtime"));
+        if (command == cmd::kEvolve)
+            EXPECT_EQ(reply["data"].asInt(), ready) << "a bare id";
+    }
+    const JsonView terms = client.call(cmd::kDrawInfo);
+    EXPECT_TRUE(terms.has("discount") && terms.has("rebate") && terms.has("endtime"));
+}
+
 TEST_F(Growth, TheLessonsAreSuppliedForEveryStarterAndOnlyOnce) {
     for (const int profession : {1, 2, 3}) {
         auto& client = newPlayer("Pupil" + std::to_string(profession), profession);

@@ -107,6 +107,22 @@ TEST_F(Evolution, ALastFormLeadsNowhere) {
     EXPECT_FALSE(named("jinhua"));
 }
 
+TEST_F(Evolution, AFormThatTheTablesLackIsShownAsTheLast) {
+    playAtHome();
+    const int petId = givePet(kFox, 25);
+    const_cast<tb_pet_template_ItemData*>(gameData().getConfigOftb_pet_template(kFox))->growpet = 9999;
+    openEvolution(petId);
+    EXPECT_EQ(textOf("label_tip"), getConfigOfchinese("evolve_finalForm"));
+    EXPECT_FALSE(named("jinhua"));
+    tap("mubiao");
+    EXPECT_TRUE(shown<jh_startupLayer>());
+
+    hub().setJinHuaAfterPetId(petId);
+    hub().openJinHuaEffect();
+    waitFor<newXiangQingLayer>();
+    EXPECT_EQ(gameData().getSelectItem()->chaid, petId);
+}
+
 TEST_P(TourEvolution, FusingMaterials) {
     playAtHome();
     editPlayer([](server::Player& player) { player.materials[1] = 9; });

@@ -117,6 +117,14 @@ TEST_F(Summoning, PointsDrawAgainWithoutAQuestionWhileTheyLast) {
     EXPECT_FALSE(named("cishu_01") && hub().screen(HubScreen::Summon)->encloses(named("cishu_01")));
 }
 
+TEST_F(Summoning, AFriendshipPriceOfNothingCountsNoDraws) {
+    openSummon();
+    gameData().reducePoints = 0;
+    zhaohuanManager::onOneZhaohuanClick();
+    watchResult();
+    EXPECT_EQ(textOf("label_01"), doChinese("ptzhaohuan1", gameData().point, 0));
+}
+
 TEST_F(Summoning, BallsShowTheRanksAndOnlyNewRarePetsAreAnnounced) {
     openSummon();
     drawThese({41, 52, 57, 44, 0, 13, 13, 13, 13, 13});
