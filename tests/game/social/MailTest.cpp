@@ -39,6 +39,14 @@ TEST_F(Mail, ANewMailComesOnTopAndIsMarkedUntilRead) {
     EXPECT_EQ(textOf("count"), "4");
 }
 
+TEST_F(Mail, AMailReadBeforeOpensAtOnceWithoutAsking) {
+    pressRow("chakan", 3);
+    press("fanhui");
+    pressRow("chakan", 3);
+    EXPECT_EQ(requests(cmd::kReadMail).size(), 1U);
+    EXPECT_EQ(textOf("label"), getConfigOfchinese("server_mailTip"));
+}
+
 TEST_F(Mail, TheReaderShowsFourAttachmentsUntilTheyAreClaimed) {
     const int coins = savedCharacter().coins;
     receive("Gifts", {.coins = 100, .points = 5, .pets = {238, 239, 240}});
