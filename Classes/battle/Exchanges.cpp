@@ -63,6 +63,8 @@ void recordResult(const JsonView& result) {
 
     const bool betterBefore = result["curStar"].asInt() < result["star"].asInt();
     std::vector<int> stars = result[betterBefore ? "oldStar_conditions" : "star_conditions"].asInts();
+    // Three flags, whatever came, so that the claim is not taken for a star.
+    stars.resize(3);
     stars.push_back(result["rewardRec"].asInt());
     levelMap().setFBPassStar(chapter, stage, stars);
 }

@@ -83,7 +83,7 @@ StarFlags StageProgress::getFBPassStar(int chapter, int stage) const {
 }
 
 void StageProgress::setFBPassStar(int chapter, int stage, const std::vector<int>& values) {
-    stars_[{chapter, stage}] = {flagsOf(values), values.size() > 3 && values.back() != 0};
+    stars_[{chapter, stage}] = {flagsOf(values), values.size() > 3 && values[3] != 0};
 }
 
 bool StageProgress::getCanRecFBPassStarReward(int chapter, int stage) const {

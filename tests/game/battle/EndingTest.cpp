@@ -74,6 +74,18 @@ TEST_F(BattleEnding, AWinIsReportedWithItsFigures) {
     expectBackInTheHub();
 }
 
+TEST_F(BattleEnding, AResultWithTooFewStarsTakesNoClaimForAStar) {
+    startPlain();
+    prepareReply(cmd::kBattleResult, R"({"result": true, "data": {"zhangjie": 101, "zhanyi": 10101, "fbType": 1,
+                                          "star_conditions": [1], "rewardRec": 1, "curStar": 1, "star": 1}})");
+    reachTheWin();
+    bot.waitForPlayer();
+    EXPECT_THAT(levelMap().getFBPassStar(101, 10101), ::testing::ElementsAre(1, 0, 0));
+    EXPECT_FALSE(levelMap().getCanRecFBPassStarReward(101, 10101));
+    bot.leaveVictory();
+    expectBackInTheHub();
+}
+
 TEST_F(BattleEnding, TwoRevivesInARowAndThenGivingUp) {
     start();
     const int crystals = gameData().playerRecord.gold;

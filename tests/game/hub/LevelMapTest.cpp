@@ -37,8 +37,9 @@ TEST_F(StageProgressing, ListsShowWhatIsPassedAndOneMore) {
 
 TEST_F(StageProgressing, AStarRewardWaitsForThreeStarsUntilClaimed) {
     LevelMapMgr& map = levelMap();
-    const std::pair<std::vector<int>, bool> cases[] = {
-        {{1, 1, 1, 0}, true}, {{1, 1, 1, 1}, false}, {{1, 0, 1, 0}, false}, {{1, 1, 1}, true}, {{1}, false}};
+    const std::pair<std::vector<int>, bool> cases[] = {{{1, 1, 1, 0}, true},    {{1, 1, 1, 1}, false},
+                                                       {{1, 0, 1, 0}, false},   {{1, 1, 1}, true},
+                                                       {{1, 1, 1, 0, 1}, true}, {{1}, false}};
     for (const auto& [values, waits] : cases) {
         map.setFBPassStar(101, 10101, values);
         EXPECT_EQ(map.getCanRecFBPassStarReward(101, 10101), waits);
