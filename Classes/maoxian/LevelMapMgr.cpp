@@ -6,6 +6,16 @@
 #include "widgets/CustomPopTest.h"
 #include "zhujiemian/zhujiemian.h"
 
+namespace {
+
+/// Whoever asked has put up the plain background for a list that may not come.
+void keepHomeScenery() {
+    if (hub().isOpen(HubScreen::Home))
+        hub().setGameBG(true);
+}
+
+} // namespace
+
 LevelMapMgr& levelMap() {
     return eng::service<LevelMapMgr>();
 }
@@ -69,7 +79,7 @@ void LevelMapMgr::send_employInfo() {
 void LevelMapMgr::rec_battleInfo(const Reply& reply) {
     CData::closeLoading();
     if (!reply.ok())
-        return;
+        return keepHomeScenery();
     advanceTo(reply["zhangjie"].asInt(), reply["zhanyi"].asInt());
     setPassStars(reply.data());
     hub().openMaoxianZhanchang();
@@ -83,7 +93,7 @@ void LevelMapMgr::rec_aliveBattleInfo(const Reply& reply) {
 void LevelMapMgr::rec_aliveFB(const Reply& reply) {
     CData::closeLoading();
     if (!reply.parsed())
-        return;
+        return keepHomeScenery();
 
     limitedEvents_.clear();
     commonEvents_.clear();
@@ -104,10 +114,7 @@ void LevelMapMgr::rec_aliveFB(const Reply& reply) {
         hub().openHuodongZhanchang();
     else if (mode == OpenMode::EventStages)
         showNotice(getConfigOfchinese("notAliveFB"));
-
-    // Whoever asked has put up the plain background for a list that may not have come.
-    if (hub().isOpen(HubScreen::Home))
-        hub().setGameBG(true);
+    keepHomeScenery();
 }
 
 void LevelMapMgr::rec_employInfo(const Reply& reply) {

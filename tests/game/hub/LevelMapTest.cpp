@@ -71,6 +71,21 @@ TEST_F(LevelMap, TheProgressIsAskedForOnce) {
     EXPECT_TRUE(levelMap().getIsPassByZhangJie(101));
 }
 
+TEST_F(LevelMap, AMapThatDoesNotComeLeavesTheHomeItsScenery) {
+    const std::pair<int, const char*> failures[] = {{cmd::kStageProgress, R"({"result": false})"},
+                                                    {cmd::kStageProgress, "not JSON"},
+                                                    {cmd::kOpenEventChapters, "not JSON"}};
+    for (const auto& [command, reply] : failures) {
+        SCOPED_TRACE(reply);
+        prepareReply(command, reply);
+        tapText(command == cmd::kStageProgress ? "Adventure" : "Events");
+        settle();
+        EXPECT_TRUE(hub().isOpen(HubScreen::Home));
+        EXPECT_EQ(countPictures("zhuye.png"), 1);
+        EXPECT_EQ(countPictures("beijing.png"), 0);
+    }
+}
+
 TEST_F(LevelMap, TheEventMapAsksForItsProgressBeforeItsChapters) {
     tapText("Events");
     settle();
