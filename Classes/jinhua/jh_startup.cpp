@@ -90,6 +90,8 @@ void jh_startupLayer::showItemInfoByAfter() {
         return;
     previewIcon_->setPictures(gameData().getPetIcomName(preview_->tempid));
     addStarRow(previewStars_, *preview_);
+    // The skill level is marked as the top by the next form's own skill, so that a skill that changes shows the 1 it
+    // starts again at, even when the old one was at its top.
     after_.show(*preview_);
     after_.level->setText(levelOfHighest(*preview_));
 }

@@ -80,6 +80,17 @@ TEST_P(TourEvolution, NamesAllThatIsLacking) {
     EXPECT_TRUE(shown<jh_startupLayer>());
 }
 
+TEST_F(Evolution, ASkillThatChangesStartsAgainInThePreview) {
+    constexpr int kChangesSkill = 33;
+    playAtHome();
+    const PetRef kind = zhujiemian::getPetTempInfo(kChangesSkill);
+    const int petId =
+        givePet(kChangesSkill, kind->maxLevel, [&kind](server::Pet& pet) { pet.skillLevel = kind->skillMaxLevel; });
+    openEvolution(petId);
+    EXPECT_EQ(textOf("skilllv1"), getConfigOfchinese("text_levelMax"));
+    EXPECT_EQ(textOf("skilllv2"), "1");
+}
+
 TEST_F(Evolution, AFailureChangesNothing) {
     playAtHome();
     openEvolution(givePet(kFox, 25));
