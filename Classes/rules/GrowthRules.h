@@ -27,7 +27,7 @@ int enhancementCost(int baseLevel, int petsFed);
 int feedValue(const FeedTraits& food);
 /// The experience that the base gains. A pet of its own race gives half, rounded down.
 int experienceGain(const FeedTraits& base, std::span<const FeedTraits> food);
-/// The chance, in percent and possibly above 100, that the base's active skill rises.
+/// The chance, in percent and possibly above 100, that the base's active skill rises; none for a base without one.
 int skillUpChance(const Tables& tables, const FeedTraits& base, std::span<const FeedTraits> food);
 
 /// The numbers that a pet is promised for its next form, in which it starts at level 1.
