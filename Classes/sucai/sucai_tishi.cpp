@@ -62,6 +62,8 @@ void sucai_tishiLayer::createMenuItemImage(int materialId, eng::Button* item) {
 
 void sucai_tishiLayer::composite() {
     playClick();
+    // Nothing covers the popup until the reply closes it, and a second tap would fuse a second time.
+    composite_->setEnabled(false);
     sendRequest(cmd::kSynthesize, {{"stuffId", stuffId_}});
 }
 

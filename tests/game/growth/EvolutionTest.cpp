@@ -151,8 +151,10 @@ TEST_P(TourEvolution, FusingMaterials) {
     EXPECT_EQ(textOf("label_count"), "5");
     EXPECT_FALSE(named("menu_stuff2"));
     tap("composite");
+    tap("composite");
     settle();
     EXPECT_FALSE(shown<sucai_tishi>());
+    EXPECT_EQ(requests(cmd::kSynthesize).size(), 1U) << "a double tap fuses once";
     EXPECT_EQ(hub().getStuffCount(6), rubies + 1);
     tap("label_bg6");
     wait(0.5);
