@@ -6,7 +6,9 @@
 #include "tests/support/TutorialFollower.h"
 #include "zhujiemian/zhujiemian.h"
 
+#include <algorithm>
 #include <fstream>
+#include <malloc.h>
 
 namespace {
 
@@ -57,6 +59,13 @@ double megabytes(const std::string& key) {
     return 0;
 }
 
+/// What the process holds on its heap. Unlike the resident size, this does not move with how the allocator happens to
+/// keep the pages of several threads, so that the same play gives the same figure.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
 /// The game and its server in one process, as `carom` runs them, drawn by the software renderer.
 class LongSitting : public test::Game {
 public:
@@ -67,8 +76,11 @@ public:
             follower.obey(*cue);
     }
 
-    void playRounds(int battles) {
+    /// Returns the heap on the home page before each battle. What the screens cache depends on which were open last, so
+    /// only a whole round of screens and stages tells a leak from a full cache.
+    std::vector<double> playRounds(int battles) {
         test::BattleBot bot(*this);
+        std::vector<double> heapAtHome;
         for (int battle = 0; battle < battles; ++battle) {
             for (int i = 0; i < kSwitchesABattle; ++i) {
                 (hub().*kOpeners[switches_++ % kOpeners.size()])();
@@ -76,6 +88,9 @@ public:
                 draw();
             }
             hub().openzhuangtaiLoad();
+            settle();
+            draw();
+            heapAtHome.push_back(heapMegabytes());
             const int stage = battle % kAdventureStages;
             bot.enter(10101 + stage / 5 * 100 + stage % 5);
             bot.winQuickly();
@@ -83,6 +98,7 @@ public:
             forgetRequests();
             audio.effects.clear();
         }
+        return heapAtHome;
     }
 
 private:
@@ -108,11 +124,14 @@ int main() {
     LongSitting game;
     game.playAtHome();
     game.editPlayer([](server::Player& me) { me.extraBagSlots += 500; });
-    game.playRounds(2 * kAdventureStages);
-    const double warm = megabytes("VmRSS:");
-    game.playRounds(kMeasuredBattles);
+    // The highest that the heap stands at home over a round of every stage, after warming up and at the end.
+    const auto highestOfLastRound = [](const std::vector<double>& heap) {
+        return *std::max_element(heap.end() - kAdventureStages, heap.end());
+    };
+    const double warm = highestOfLastRound(game.playRounds(2 * kAdventureStages));
+    const double end = highestOfLastRound(game.playRounds(kMeasuredBattles));
 
     bench::report("Peak memory of a play-through", megabytes("VmHWM:"), 200, "MB");
-    bench::report("Growth over 1,000 screen switches and 50 battles", (megabytes("VmRSS:") / warm - 1) * 100, 2, "%");
+    bench::report("Growth over 1,000 screen switches and 50 battles", (end / warm - 1) * 100, 2, "%");
     return bench::printFigures() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
