@@ -7,6 +7,8 @@ class GuideOverlay : public eng::Layer {
 public:
     GuideOverlay();
     bool onTouchBegan(const eng::Touch& touch) override;
+    /// The touch that closes it goes on to what lies below, so that a drag begun on a remark is not lost.
+    void passTouchOn() { passesTouch_ = true; }
 
 protected:
     void addText(const std::string& dialogKey, eng::Vec2 position, eng::Size box);
@@ -17,6 +19,7 @@ private:
     void close();
 
     eng::Callback onClosed_;
+    bool passesTouch_ = false;
 };
 
 /// The guide with a speech bubble.

@@ -107,10 +107,12 @@ int GuideMgr::getCompanionPetid() const {
     return eng::preferences().getInt(companionKey());
 }
 
-void GuideMgr::showSkewDialog(int step, MaskLayer::eDIALOG kind, eng::Callback onClosed, eng::Vec2 shift,
-                              eng::Vec2 textShift) {
+GuideDialog* GuideMgr::showSkewDialog(int step, MaskLayer::eDIALOG kind, eng::Callback onClosed, eng::Vec2 shift,
+                                      eng::Vec2 textShift) {
     setGuideIdState(step, 1, false);
-    addToScene<GuideDialog>()->showSkewUI(getGuideInfo(step).dialog, kind, std::move(onClosed), shift, textShift);
+    auto* dialog = addToScene<GuideDialog>();
+    dialog->showSkewUI(getGuideInfo(step).dialog, kind, std::move(onClosed), shift, textShift);
+    return dialog;
 }
 
 void GuideMgr::showGuideDialog(int step, eng::Callback onClosed) {

@@ -38,6 +38,28 @@ TEST_F(BattleLesson, AMissedBankShotIsTakenBack) {
     EXPECT_TRUE(stepDone(4007));
 }
 
+TEST_F(BattleLesson, TheDragThatClosesARemarkTakesTheShot) {
+    const auto dragAtOnce = [this](eng::Vec2 direction) {
+        stepUntil([this] { return fire().slingshot().isReady(); }, "the slingshot");
+        bot.shoot(direction);
+        step(3);
+        EXPECT_NE(fire().ball().position(), kBallStart);
+    };
+    resumeTutorial(4004, 10102);
+    bot.waitForPlayer();
+    bot.shoot(kUp);
+    waitFor<GuideDialog>();
+    dragAtOnce(kUp);
+    EXPECT_EQ(shown<GuideDialog>(), nullptr);
+
+    resumeTutorial(5008, 10103);
+    bot.waitForPlayer();
+    clearWave();
+    bot.shoot(eng::Vec2(1, 0));
+    waitFor<MaskLayer>();
+    dragAtOnce(kUp);
+}
+
 TEST_F(BattleLesson, BreakingACrateLeadsToTheThirdPetsSkill) {
     for (const std::vector<int>& team : {std::vector{1, 31, 25, 13}, {1, 31, 25}, {1, 31}}) {
         SCOPED_TRACE(team.size());
