@@ -97,6 +97,7 @@ void yuanj_sureLayer::explainFriendSkill() {
                                    .parent = this},
                                   eng::weakCall(this, &yuanj_sureLayer::showGuide));
     const eng::Vec2 skillLine = toLocal(guestSkill_->parent()->toWindow(guestSkill_->position()));
-    mask->showArrowGuide({320, 410 - dv / 6}, -170);
+    // Just below the guest's line, where the goals leave room.
+    mask->showArrowGuide({400, skillLine.y - 70}, -170);
     mask->showArrowTipAni(skillLine + eng::Vec2(190, 0), MaskLayer::FriendSkill);
 }
