@@ -50,9 +50,9 @@ TEST_F(OlderHub, AClaimedGoalLeavesItsList) {
     EXPECT_THAT(badge("cishu_02"), HasSubstr("cishu_2"));
 
     press("lingjiang_leiji");
-    EXPECT_EQ(textInRow(0, "label_level"), "Play on 2/2 days");
+    EXPECT_EQ(textInRow(0, "label_level"), "Days played: 2/2");
     pressInRow(0, "lingjiang_lingqu");
-    EXPECT_EQ(textInRow(0, "label_level"), "Play on 2/5 days");
+    EXPECT_EQ(textInRow(0, "label_level"), "Days played: 2/5");
     EXPECT_THAT(badge("cishu_04"), IsEmpty());
 }
 
