@@ -101,6 +101,15 @@ TEST_F(Victory, RevealsPetsThenItemsAndOnlyThenLetsThePlayerGo) {
     EXPECT_EQ(boxText(), doChinese("passRewardGold", levelMap().getNameZhangJie(), 30));
 }
 
+TEST_F(Victory, SaysSoWhenNothingDropped) {
+    showVictory(jsonObject());
+    EXPECT_TRUE(sees(getConfigOfchinese("result_noLoot")));
+    showVictory(jsonObject({{"petIdList", winPets({13})}}));
+    EXPECT_FALSE(sees(getConfigOfchinese("result_noLoot")));
+    showVictory(jsonObject({{"stuffIdDict", jsonArray({3})}}));
+    EXPECT_FALSE(sees(getConfigOfchinese("result_noLoot")));
+}
+
 TEST_F(Victory, CanBeLeftWhileItemsAreStillComing) {
     showVictory(jsonObject({{"stuffIdDict", jsonArray({1, 2, 3})}}));
     EXPECT_FALSE(named("star4"));
