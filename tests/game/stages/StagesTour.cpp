@@ -134,6 +134,19 @@ TEST_P(TourStages, TheFriendLesson) {
     EXPECT_EQ(named<heroItem>("duiyuan5")->pet()->tempid, 200);
     wait(0.9);
     shot("lesson-friend-skill");
+    // The arrow points at the guest's line from just below it, and hides no text.
+    const auto isArrow = [](eng::Node& node) {
+        const auto* sprite = dynamic_cast<eng::Sprite*>(&node);
+        return sprite && sprite->pictureName().ends_with("newbieGuide/arrow.png");
+    };
+    ASSERT_EQ(nodes(isArrow).size(), 1U);
+    const eng::Rect arrow = nodes(isArrow)[0]->windowBounds();
+    const eng::Node* guestLine = named("skilldoc2");
+    for (const eng::Label* label : all<eng::Label>())
+        if (label != guestLine)
+            EXPECT_TRUE(arrow.intersection(label->windowBounds()).empty()) << label->text();
+    const eng::Rect guest = guestLine->windowBounds();
+    EXPECT_LT(std::min(std::abs(arrow.y - guest.maxY()), std::abs(arrow.maxY() - guest.y)), 40);
     go("star1");
     prepareReply(cmd::kBattleStart, R"({"result": false})");
     followPointerAt(named("start"));
