@@ -13,6 +13,8 @@ constexpr eng::Vec2 kFoot{0.5, 0};
 constexpr eng::Color kHazy{80, 80, 80};
 constexpr float kDigitScale = 0.8F;
 constexpr float kStarScale = 0.8F;
+/// The cell's frame, which a count stays inside.
+constexpr float kFrameWidth = 6;
 
 /// The pet's position, 1 to 20, in the current team and in any team; 0 when it stands in none.
 int positionInCurrentTeam(const heroItemData& pet) {
@@ -129,8 +131,8 @@ void heroItem::showStars() {
 
 void heroItem::putNumber(int number, float y) {
     eng::DigitLabel* digits = getNumberSprite(number);
-    // A long number would run into the next cell's.
-    digits->setScale(std::min(kDigitScale, width() / digits->width()), kDigitScale);
+    // A long number would run over the frame and into the next cell's.
+    digits->setScale(std::min(kDigitScale, (width() - 2 * kFrameWidth) / digits->width()), kDigitScale);
     put(digits, {width() / 2, y}, kFoot);
 }
 

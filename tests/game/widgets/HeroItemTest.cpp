@@ -1,6 +1,7 @@
 #include "widgets/heroItem.h"
 
 #include "CData.h"
+#include "engine/text/DigitLabel.h"
 #include "tests/support/Game.h"
 
 namespace {
@@ -83,6 +84,11 @@ TEST_F(HeroItemTest, GoodsShowTheirCountsFromDifferentAmounts) {
     EXPECT_THAT(texts(), IsEmpty());
     cell->setDataByMoney(heroItem::Coins, 0);
     EXPECT_THAT(texts(), ElementsAre("0"));
+    cell->setDataByMoney(heroItem::Coins, 327680);
+    const eng::Rect inside = cell->windowBounds();
+    const eng::Rect digits = shown<eng::DigitLabel>()->windowBounds();
+    EXPECT_GT(digits.x, inside.x + 4);
+    EXPECT_LT(digits.maxX(), inside.maxX() - 4);
 }
 
 } // namespace
