@@ -7,17 +7,11 @@
 #include "engine/text/Label.h"
 #include "zhujiemian/zhujiemian.h"
 
-namespace {
-
-constexpr eng::Color kNoLootColour{109, 46, 31};
-constexpr int kNoLootZ = 10;
-
-} // namespace
-
 void LootSlots::bind(eng::Binder& layout) {
     layout.members("jiangli%02d", pictures_);
     layout.members("jiangli%02da", marks_);
     layout.members("star%d", frames_);
+    layout.member("noLoot", noLoot_);
 }
 
 void LootSlots::fill(const JsonView& result) {
@@ -29,16 +23,9 @@ void LootSlots::fill(const JsonView& result) {
         }
     }
     items_ = result["stuffIdDict"].asInts();
-    if (pets_.empty() && items_.empty()) {
-        // Five empty wells would look like loot that failed to arrive.
-        // Each slot has a node of its own, so the caption goes above them all.
-        const eng::Node* middle = frames_[kSlots / 2];
-        eng::Node* slot = middle->parent();
-        auto* caption = slot->parent()->addAt(eng::Label::create(getConfigOfchinese("result_noLoot"), 24),
-                                              slot->position() + middle->position(), kNoLootZ);
-        caption->setAnchor({0.5F, 0.5F});
-        caption->setColor(kNoLootColour);
-    }
+    // Five empty wells would look like loot that failed to arrive.
+    noLoot_->setText(getConfigOfchinese("result_noLoot"));
+    noLoot_->setVisible(pets_.empty() && items_.empty());
 
     for (int slot = 0; slot < kSlots; ++slot) {
         if (slot < std::ssize(pets_)) {

@@ -25,6 +25,7 @@ private:
     void pop(int slot);
 
     std::array<eng::Ref<eng::Sprite>, kSlots> pictures_, marks_, frames_;
+    eng::Ref<eng::Label> noLoot_;
     std::vector<eng::Ref<heroItemData>> pets_;
     std::vector<int> items_;
 };
