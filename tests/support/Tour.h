@@ -16,8 +16,8 @@ struct TourWindow {
     }
 };
 
-/// A game fixture whose tests run in a 2:3 window and in a tall one, and take pictures. Its name must start with
-/// "Tour":
+/// A game fixture whose tests run in a 2:3 window, in a 9:16 one and in a tall one, and take pictures. For the tour its
+/// name must start with "Tour":
 ///
 ///     using TourBag = test::Tour<>;
 ///     INSTANTIATE_TOUR(TourBag);
@@ -40,4 +40,6 @@ public:
 } // namespace test
 
 #define INSTANTIATE_TOUR(suite)                                                                                        \
-    INSTANTIATE_TEST_SUITE_P(, suite, ::testing::Values(test::TourWindow{640, 960}, test::TourWindow{720, 1280}))
+    INSTANTIATE_TEST_SUITE_P(                                                                                          \
+        , suite,                                                                                                       \
+        ::testing::Values(test::TourWindow{640, 960}, test::TourWindow{720, 1280}, test::TourWindow{540, 1170}))

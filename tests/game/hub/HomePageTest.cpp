@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "gonggao/CSystemMsgMgr.h"
 #include "tests/game/hub/HubTest.h"
+#include "tests/support/Tour.h"
 #include "zhujiemian/zhuangtaiLoad.h"
 
 namespace {
@@ -115,6 +116,26 @@ TEST_F(HomePage, BroadcastsTakeTurnsWithTheDescriptionEachOnceAndCentred) {
     }
     stepUntil([&] { return named("shuoming") && std::abs(named("shuoming")->x() - 320) < 0.01F; }, "the description");
     EXPECT_EQ(shown<CSpellNode>(), nullptr);
+}
+
+/// Every shape of window, for what code moves on a tall one.
+using HomeShapes = test::Tour<>;
+INSTANTIATE_TOUR(HomeShapes);
+
+TEST_P(HomeShapes, TheLeaderStandsOnItsRing) {
+    playAtHome();
+    const auto* leader = named<eng::Sprite>("leader");
+    const auto* ring = named<eng::Sprite>("pedestal");
+    ASSERT_TRUE(leader && ring);
+    // The leader bobs 10 points about its place, whose foot lies 40 below the middle of the ring's top.
+    constexpr float kBob = 10, kBelowTheRing = 40;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const eng::Vec2 foot = leader->toWindow({leader->size().width / 2, 0});
+        const eng::Vec2 top = ring->toWindow({ring->size().width / 2, ring->size().height * ring->anchor().y});
+        EXPECT_NEAR(foot.x, top.x, 0.5F);
+        EXPECT_NEAR(top.y - foot.y, kBelowTheRing, kBob + 0.5F);
+        wait(0.76);
+    }
 }
 
 } // namespace
