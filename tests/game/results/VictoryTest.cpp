@@ -102,12 +102,16 @@ TEST_F(Victory, RevealsPetsThenItemsAndOnlyThenLetsThePlayerGo) {
 }
 
 TEST_F(Victory, SaysSoWhenNothingDropped) {
+    // The caption and the slots' wells take the same place.
     showVictory(jsonObject());
     EXPECT_TRUE(sees(getConfigOfchinese("result_noLoot")));
+    EXPECT_EQ(countPictures("well_light.png"), 0);
     showVictory(jsonObject({{"petIdList", winPets({13})}}));
     EXPECT_FALSE(sees(getConfigOfchinese("result_noLoot")));
-    showVictory(jsonObject({{"stuffIdDict", jsonArray({3})}}));
+    EXPECT_EQ(countPictures("well_light.png"), 1);
+    showVictory(jsonObject({{"stuffIdDict", jsonArray({3, 4})}}));
     EXPECT_FALSE(sees(getConfigOfchinese("result_noLoot")));
+    EXPECT_EQ(countPictures("well_light.png"), 2);
 }
 
 TEST_F(Victory, CanBeLeftWhileItemsAreStillComing) {
