@@ -23,6 +23,7 @@ void GameLevelsInfoLayer::bind(eng::Binder& layout) {
 
 void GameLevelsInfoLayer::onLoaded() {
     shiftDown({scenery_});
+    showChapterScenery(*scenery_, levelMap().getSelectZhangJie());
     name_->setText(levelMap().getNameZhanYi());
     summary_.gameLevelsInfo();
     setRewardRecState();

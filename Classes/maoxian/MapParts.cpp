@@ -43,6 +43,15 @@ void openSelectedChapter() {
         hub().openHuodongPianzhang();
 }
 
+void showChapterScenery(const eng::Node& scenery, int chapter) {
+    // The pack has a scenery for every chapter of the table, and for no other.
+    if (!gameData().getConfigOftb_zhangjie(chapter))
+        return;
+    for (const char* part : {"sky", "land"})
+        if (auto* picture = scenery.find<eng::Sprite>(part))
+            picture->setPicture(formatText("maps/%s_%d.png", part, chapter));
+}
+
 float monsterScale(const configMonsterItem& monster) {
     return monster.viptype == battle::kBossType ? 0.5F : 1;
 }

@@ -32,6 +32,10 @@ void openMap(OpenMode map);
 /// Goes back to the stage list of the selected chapter.
 void openSelectedChapter();
 
+/// Dresses a layout's scenery, whose pictures are named "sky" and "land", in those of the chapter; one that the tables
+/// lack keeps the scenery as it is.
+void showChapterScenery(const eng::Node& scenery, int chapter);
+
 /// The scale at which a monster's picture has the usual size: a boss's is drawn twice as large.
 float monsterScale(const configMonsterItem& monster);
 

@@ -53,6 +53,7 @@ void StageList::showStages(Stages stages) {
     stages_ = std::move(stages);
     title_->setText(levelMap().getNameZhangJie());
     shiftDown({scenery_});
+    showChapterScenery(*scenery_, levelMap().getSelectZhangJie());
     showList(look_.descriptionKey, {.slideIn = true, .pressable = true});
 }
 

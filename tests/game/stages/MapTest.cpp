@@ -34,6 +34,19 @@ TEST_F(Maps, TheAdventureListsWhatWasReachedNewestFirst) {
     EXPECT_TRUE(hub().isOpen(HubScreen::Home));
 }
 
+TEST_F(Maps, EachChapterHasItsOwnScenery) {
+    std::set<std::string> seen;
+    for (const int chapter : {101, 102, 201, 301}) {
+        openChapter(chapter);
+        const auto* land = named<eng::Sprite>("land");
+        EXPECT_EQ(land->pictureName(), fmt::format("maps/land_{}.png", chapter));
+        seen.insert(land->pictureName());
+        openInfo(chapter * 100 + 1);
+        EXPECT_EQ(named<eng::Sprite>("sky")->pictureName(), fmt::format("maps/sky_{}.png", chapter));
+    }
+    EXPECT_EQ(seen.size(), 4U);
+}
+
 TEST_F(Maps, EventsShowTheirTimeBonusAndTickets) {
     const double now = CData::getCurTime();
     const auto event = [](int chapter, int kind, double end) {
