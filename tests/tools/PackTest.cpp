@@ -17,6 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 constexpr auto kTableKey = "0123456789abcdef";
 constexpr auto kTextureKey = "AAAABBBBCCCCDDDD";
@@ -168,6 +169,26 @@ TEST_F(Pack, DerivesOneEmitterFromAnother) {
     source("particles/b.json", R"({"b.plist": {"image": "ui/dot.png", "rate": 1, "colors": ["$gold"]}})");
     ASSERT_THAT(build().errors, IsEmpty());
     EXPECT_EQ(parseJson(built("a.plist")), parseJson(R"({"image": "ui/dot.png", "rate": 2, "colors": ["#ffc800ff"]})"));
+}
+
+TEST_F(Pack, RefusesATableRowThatLacksItsPictures) {
+    source("tables/monster.json", R"([{"id": 5, "icon": "e_0009"}, {"id": 6, "icon": "e_0010"}])");
+    source("tables/tb_mconfig.json", R"([{"id": "501", "vic_conditions": 0}, {"id": "502", "vic_conditions": 5}])");
+    source("tables/tb_zhanyi.json", R"([{"id": 1, "mconfig_0": 501}, {"id": 2, "mconfig_0": 501, "mconfig_1": 502}])");
+    source("tables/tb_zhangjie.json", R"([{"id": 7}])");
+    EXPECT_THAT(build().errors,
+                UnorderedElementsAre("tables/monster.json: id 5 lacks ccbResources/ball/e_0009; id 6 lacks "
+                                     "ccbResources/ball/e_0010",
+                                     "tables/tb_zhangjie.json: id 7 lacks maps/land_7.png, maps/sky_7.png",
+                                     "tables/tb_zhanyi.json: id 1 lacks a boss, whose picture stands for it"));
+
+    source("tables/tb_mconfig.json", R"([{"id": "501", "vic_conditions": 6}, {"id": "502", "vic_conditions": 5}])");
+    source("pictures/more.family.json", R"([
+        {"template": "parts/tile.svg", "folder": "ccbResources/ball", "archive": true, "name": "e_{{n|pad 4}}", "range": [9, 10],
+         "defaults": {"width": 8}},
+        {"template": "parts/tile.svg", "folder": "maps", "pictures": {"land_7": {"width": 8}, "sky_7": {"width": 8}}}
+    ])");
+    EXPECT_THAT(build().errors, IsEmpty());
 }
 
 TEST_F(Pack, NamesTheFileAndTheReasonOfABadSource) {

@@ -34,6 +34,7 @@ Report build(const Paths& paths) {
         planLayouts(sources, plan);
         planShapes(sources, plan);
         planTablesAndTexts(sources, keys, plan);
+        checkCatalogue(sources, plan);
         if (!plan.errors().empty())
             return {plan.errors()};
         return writePack(plan, paths);

@@ -20,5 +20,8 @@ void planParticles(const Sources& sources, Plan& plan);
 void planLayouts(const Sources& sources, Plan& plan);
 void planShapes(const Sources& sources, Plan& plan);
 void planTablesAndTexts(const Sources& sources, const Keys& keys, Plan& plan);
+/// Adds no file: checks that every chapter, stage, monster, pet, material and arena item of the tables has its
+/// pictures.
+void checkCatalogue(const Sources& sources, Plan& plan);
 
 } // namespace pack
