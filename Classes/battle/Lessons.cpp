@@ -276,7 +276,7 @@ void Lessons::onTrait() {
     if (stepDone(step::kTrait) || fire_.childByTag(tag::kGuidePicture))
         return;
     const GuideMgr::sGuideBase hint = guide().getGuideInfo(step::kTrait);
-    fire_.addChild(GuidePicture::create(), z::kBanners, tag::kGuidePicture)->showUI(hint.picture, hint.dialog, [] {
+    fire_.addChild(GuidePicture::create(), z::kLesson, tag::kGuidePicture)->showUI(hint.picture, hint.dialog, [] {
         mark(step::kTrait);
     });
 }

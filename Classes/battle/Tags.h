@@ -59,6 +59,8 @@ inline constexpr int kHud = 11;
 inline constexpr int kPanels = 12;
 inline constexpr int kBanners = 13;
 inline constexpr int kTop = 14;
+/// A lesson's picture, which stands above everything of the battle, even what comes after it.
+inline constexpr int kLesson = 15;
 
 } // namespace z
 

@@ -1,6 +1,10 @@
 // The lessons of the tutorial's second to fifth battles.
 
+#include "battle/LessonSteps.h"
+#include "battle/Lessons.h"
+#include "battle/Tags.h"
 #include "battle/field/Props.h"
+#include "battle/hud/ComboCounter.h"
 #include "battle/hud/Gauges.h"
 #include "guide/GuideDialog.h"
 #include "guide/GuideMgr.h"
@@ -25,6 +29,19 @@ protected:
         return done;
     }
 };
+
+TEST_F(BattleLesson, ATraitsPictureStaysAboveWhatTheTraitDropsAfterIt) {
+    start();
+    GuideMgr::GetInstance()->setGuideIdState(step::kTrait, 0, false);
+    fire().lessons().onTrait();
+    const auto* picture = waitFor<GuidePicture>();
+    fire().combo().dropSpAni({316, 543});
+    fire().addAt(eng::Sprite::create("ccbResources/item/relics.png"), {316, 543}, z::kTop);
+    const std::vector<eng::Node*> drawn = nodes([](eng::Node&) { return true; });
+    const auto first = std::ranges::find_if(drawn, [&](const eng::Node* node) { return picture->encloses(node); });
+    ASSERT_NE(first, drawn.end());
+    EXPECT_TRUE(std::all_of(first, drawn.end(), [&](const eng::Node* node) { return picture->encloses(node); }));
+}
 
 TEST_F(BattleLesson, AMissedBankShotIsTakenBack) {
     resumeTutorial(4004, 10102);
