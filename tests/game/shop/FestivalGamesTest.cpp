@@ -94,6 +94,21 @@ TEST_P(TourFestival, TheSummonEventDrawsForFreeOnceAndThenForCrystals) {
     EXPECT_EQ(textOf("zhaohuan_03_cd"), getConfigOfchinese("ts_mianfei"));
 }
 
+/// Every shape of window, for what code moves on a tall one.
+using FestivalShapes = test::Tour<Festival>;
+INSTANTIATE_TOUR(FestivalShapes);
+
+TEST_P(FestivalShapes, TheFeaturedPetStandsOnItsCushion) {
+    open(&HubNavigation::openCallActivityPanel);
+    const auto* pet = named<eng::Sprite>("activityIcon");
+    ASSERT_TRUE(pet->hasPicture());
+    // A figure's feet are 24 points above the foot of its picture.
+    const eng::Vec2 feet = pet->toWindow({pet->size().width / 2, 24});
+    const eng::Rect cushion = named("cushion")->windowBounds();
+    EXPECT_TRUE(cushion.contains(feet)) << feet.x << ", " << feet.y;
+    EXPECT_NEAR(feet.x, cushion.middle().x, 0.5F);
+}
+
 TEST_F(Festival, AnUnknownFeaturedPetHasNoPictureAndAFullBagStopsBothDraws) {
     prepareReply(cmd::kSummonEventInfo, R"({"result": true, "data": {"gold": 1, "showPet": [9999], "rank": 5}})");
     open(&HubNavigation::openCallActivityPanel);
