@@ -49,11 +49,44 @@ TEST_F(StageProgressing, AStarRewardWaitsForThreeStarsUntilClaimed) {
     map.setAliveFBPassJsonData(
         parseJson(R"([{"fb_id": 201, "passId": [{}, {"id": 20101, "star_conditions": [1, 1, 1], "rewardRec": 0}]}])"));
     EXPECT_TRUE(map.getCanRecAliveStarReward(201, 20101));
-    map.setAliveStar(201, 20101, {1, 1, 1});
+    map.setAliveStar(201, 20101, {1, 0, 1, 1});
+    EXPECT_THAT(map.getAliveStar(201, 20101), ElementsAre(1, 0, 1));
     map.setAliveStar(201, 20102, {1, 1, 1});
     EXPECT_FALSE(map.getCanRecAliveStarReward(201, 20101));
     EXPECT_FALSE(map.getAliveIsPassByZhanYi(201, 20102));
     EXPECT_FALSE(map.getAliveIsPassByZhanYi(201, 0));
+}
+
+TEST_F(StageProgressing, AnEventStagesFirstRecordDecidesItsRewardAndItsLastOneItsStars) {
+    struct Case {
+        const char* records; ///< of stage 20101 of event chapter 201
+        bool claimable;
+        StarFlags stars;
+    };
+    const Case cases[] = {
+        {R"({"star_conditions": [1, 1, 1], "rewardRec": 0})", true, {1, 1, 1}},
+        {R"({"star_conditions": [1, 1, 1]})", true, {1, 1, 1}},
+        {R"({"star_conditions": [1, 1, 1], "rewardRec": 1})", false, {1, 1, 1}},
+        {R"({"star_conditions": [1, 1, 1], "rewardRec": 2})", true, {1, 1, 1}},
+        {R"({"star_conditions": [1, 1, 0], "rewardRec": 0})", false, {1, 1, 0}},
+        {R"({"star_conditions": [2, 2, 2], "rewardRec": 0})", false, {2, 2, 2}},
+        {R"({"star_conditions": [1, 0, 1, 1], "rewardRec": 0})", true, {1, 0, 1}},
+        {R"({"star_conditions": [1, 1, 1], "rewardRec": 0}, {"star_conditions": [0, 0, 1], "rewardRec": 1})",
+         true,
+         {0, 0, 1}},
+        {R"({"star_conditions": [1, 1, 1], "rewardRec": 1}, {}, {"star_conditions": [1, 0, 1], "rewardRec": 0})",
+         false,
+         {1, 0, 1}},
+    };
+    LevelMapMgr& map = levelMap();
+    for (const auto& [records, claimable, stars] : cases) {
+        std::string stages = records;
+        for (std::size_t at = 0; (at = stages.find(R"({"star)", at)) != std::string::npos; at += 2)
+            stages.insert(at + 1, R"("id": 20101, )");
+        map.setAliveFBPassJsonData(parseJson(fmt::format(R"([{{"fb_id": 201, "passId": [{}]}}])", stages)));
+        EXPECT_EQ(map.getCanRecAliveStarReward(201, 20101), claimable) << records;
+        EXPECT_EQ(map.getAliveStar(201, 20101), stars) << records;
+    }
 }
 
 TEST_F(StageProgressing, TheSparkleFindsItsFrames) {
