@@ -51,9 +51,12 @@ bool isFriendlyFire(const eng::Node& skill, const eng::Node& target) {
 
 auto GamePhysicsContactListener::sCollideInfo::seenBy(std::initializer_list<int> tags) const
     -> std::optional<sCollideInfo> {
-    const auto matches = [tags](const eng::Node& node) {
-        return std::find(tags.begin(), tags.end(), node.tag()) != tags.end();
-    };
+    return seenWhere(
+        [tags](const eng::Node& node) { return std::find(tags.begin(), tags.end(), node.tag()) != tags.end(); });
+}
+
+auto GamePhysicsContactListener::sCollideInfo::seenWhere(const std::function<bool(const eng::Node&)>& matches) const
+    -> std::optional<sCollideInfo> {
     if (matches(self))
         return *this;
     if (matches(other))
@@ -84,10 +87,12 @@ bool GamePhysicsContactListener::showGuide(const sCollideInfo& contact) {
 }
 
 bool GamePhysicsContactListener::collideByShot(const sCollideInfo& contact) {
-    const auto hit = contact.seenBy({tag::kBullet});
+    // A bullet that has hit is hidden, and is nothing to what it touches after that.
+    const auto hit =
+        contact.seenWhere([](const eng::Node& node) { return node.tag() == tag::kBullet && node.isVisible(); });
     if (!hit)
         return false;
-    if (hit->self.isVisible() && canBeHurt(hit->other) && !isFriendlyFire(hit->self, hit->other)) {
+    if (canBeHurt(hit->other) && !isFriendlyFire(hit->self, hit->other)) {
         hit->self.setVisible(false);
         hitBySkill(*hit);
         collideEffect(hit->point, hit->other.tag());
@@ -110,6 +115,7 @@ bool GamePhysicsContactListener::collideByBuffItem(const sCollideInfo& contact) 
     const auto hit = contact.seenBy({tag::kProp, tag::kMine});
     if (!hit || !canBeHurt(hit->other))
         return false;
+    // A pickup is hidden once it has been taken, until the field is rid of it: it must not give twice.
     if (!hit->self.isVisible())
         return true;
     if (hit->other.tag() == tag::kBall)
