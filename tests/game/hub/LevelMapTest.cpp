@@ -5,6 +5,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 using StageProgressing = test::GameStage;
 
@@ -127,7 +128,7 @@ TEST_F(LevelMap, TheEventMapAsksForItsProgressBeforeItsChapters) {
     EXPECT_FALSE(isLoading());
 }
 
-TEST_F(LevelMap, EventsOnAdventureChaptersSetTheCostAndLastUntilTheNextReply) {
+TEST_F(LevelMap, EventsOnAdventureChaptersSetTheCostUntilTheEventMapIsAskedForAgain) {
     prepareReply(cmd::kOpenEventChapters, R"({"data": [{"fbType": 2, "fbRate": 200, "fbIdList": [102, 999]},
                                                        {"fbType": 5, "fbRate": 150, "fbIdList": [102]}]})");
     tapText("Events");
@@ -135,10 +136,24 @@ TEST_F(LevelMap, EventsOnAdventureChaptersSetTheCostAndLastUntilTheNextReply) {
     EXPECT_EQ(countPictures("zhuye.png"), 1);
     EXPECT_EQ(levelMap().energyCost(*gameData().getZhanYi(102, 10201)), 8);
 
+    answerBox("btn_ok");
+    levelMap().send_aliveFB(false);
+    settle();
+    const std::size_t running = levelMap().getLimitAliveFBInfoMap().size();
+    EXPECT_GT(running, 0U);
+    levelMap().send_aliveFB(false);
+    levelMap().send_aliveFB(false);
+    settle();
+    EXPECT_EQ(levelMap().getLimitAliveFBInfoMap().size(), running) << "two answers list each chapter once";
+
+    prepareReply(cmd::kOpenEventChapters, R"({"data": [{"fbType": 5, "fbRate": 150, "fbIdList": [102]}]})");
+    levelMap().send_aliveFB(false);
+    settle();
     prepareReply(cmd::kOpenEventChapters, "not JSON");
     levelMap().send_aliveFB(true);
+    EXPECT_THAT(levelMap().getCommonAliveFBInfoMap(), IsEmpty());
     settle();
-    EXPECT_EQ(levelMap().getCommonAliveFBInfoMap().size(), 2U);
+    EXPECT_EQ(levelMap().energyCost(*gameData().getZhanYi(102, 10201)), 5);
     EXPECT_FALSE(isLoading());
 }
 
