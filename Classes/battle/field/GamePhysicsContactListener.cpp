@@ -41,7 +41,7 @@ bool canBeHurt(const eng::Node& node) {
     return node.tag() == tag::kMonster || node.tag() == tag::kBall;
 }
 
-/// A pet's own skill passes through the ball.
+/// A pet's own bullet passes through the ball, which it leaves from.
 bool isFriendlyFire(const eng::Node& skill, const eng::Node& target) {
     const auto* record = dynamic_cast<const sPetCollideData*>(skill.userObject());
     return target.tag() == tag::kBall && record && record->specialSkill;
@@ -104,10 +104,9 @@ bool GamePhysicsContactListener::collideBySpecialSkill(const sCollideInfo& conta
     const auto hit = contact.seenBy({tag::kSkillBody});
     if (!hit || !hit->self.isVisible() || !canBeHurt(hit->other))
         return false;
-    if (!isFriendlyFire(hit->self, hit->other)) {
-        hitBySkill(*hit);
-        collideEffect(hit->other.position(), tag::kSkillBody);
-    }
+    // Unlike a bullet it stays, so it may touch its own pet: that hurts nobody, but it does spark.
+    hitBySkill(*hit);
+    collideEffect(hit->other.position(), tag::kSkillBody);
     return true;
 }
 

@@ -291,6 +291,23 @@ TEST_F(BattleShot, AHiddenBulletIsTouchedAsTheBallTouchesAnythingElse) {
     EXPECT_EQ(player().getHp(), 1000);
 }
 
+TEST_F(BattleShot, APetsSkillBodySparksAtItsOwnBallAndHurtsNobody) {
+    startPlain();
+    placeBall({320, 820});
+    bot.shoot(kUp);
+    const auto record = eng::makeRef<sPetCollideData>();
+    record->owner = fire().ball().node();
+    record->specialSkill = gameData().getConfigOfTb_specialSkill(10004);
+    auto* body = fire().addAt(eng::Sprite::create(), fire().ball().position(), z::kSkills);
+    body->setTag(tag::kSkillBody);
+    body->setUserObject(record);
+    fire().physics().add(body, "monster_bullet", b2_dynamicBody);
+    audio.effects.clear();
+    step();
+    EXPECT_TRUE(heard("collision1"));
+    EXPECT_EQ(player().getHp(), 1000);
+}
+
 using BattleAction = test::GameStage;
 
 TEST_F(BattleAction, CircleBySpiralsOutwards) {

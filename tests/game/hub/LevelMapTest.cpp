@@ -90,6 +90,15 @@ TEST_F(StageProgressing, AnEventStagesFirstRecordDecidesItsRewardAndItsLastOneIt
     }
 }
 
+TEST_F(StageProgressing, ATicketStagesStarsAreKnownFromTheEventMapBeforeTheAdventureMapIsVisited) {
+    LevelMapMgr& map = levelMap();
+    map.setAliveFBPassJsonData(parseJson(R"([{"fb_id": 301, "passId": [{"id": 30101, "star_conditions": [1, 1, 1]}]},
+        {"fb_id": 201, "passId": [{"id": 20101, "star_conditions": [1, 1, 1]}]}])"));
+    EXPECT_THAT(map.getFBPassStar(301, 30101), ElementsAre(1, 1, 1));
+    EXPECT_TRUE(map.getCanRecFBPassStarReward(301, 30101));
+    EXPECT_FALSE(map.getCanRecFBPassStarReward(201, 20101)) << "a timed event's stars are not the adventure's";
+}
+
 TEST_F(StageProgressing, TheSparkleFindsItsFrames) {
     LevelMapMgr::showGameLevelsInfoAni({100, 100}, scene());
     wait(1.1);
