@@ -37,6 +37,10 @@ iosAndandroid* iosAndandroid::GetInstance() {
 }
 
 void iosAndandroid::CallbackSDK(int callType, Json::Value arguments) {
+    if (callType == HostCall::Purchase && std::exchange(awaitingPurchase_, true)) {
+        eng::log("A purchase waits for the store's answer; {} is not started", arguments["id"].asInt());
+        return;
+    }
     arguments["callType"] = std::to_string(callType);
     if (callType == HostCall::Share)
         arguments["filePath"] = takeScreenshot();
@@ -57,6 +61,7 @@ void iosAndandroid::newJaveCallback() {
     answers_.pop_front();
 
     if (callType == HostCall::Purchase) {
+        awaitingPurchase_ = false;
         setPayResult(isPurchaseSuccess(answer));
     } else if (callType == HostCall::PlatformLogin) {
         // The player may have tired of waiting and gone in with the device's account, whose game is now running.

@@ -18,6 +18,9 @@ public:
     void JaveCallback(int callType, std::string text);
     /// Records how a purchase ended, closes the loading overlay, and tells the player of a failure.
     void setPayResult(bool success);
+    /// Whether a purchase has gone to the host and its answer has not yet been taken. Until it has, no other may start:
+    /// a phone's store would charge for each.
+    [[nodiscard]] bool isAwaitingPurchase() const { return awaitingPurchase_; }
     /// Whether the host offers a platform login.
     [[nodiscard]] bool isWXAppInstalled() const { return true; }
 
@@ -32,4 +35,5 @@ private:
     /// In memory only: the id in a login's answer serves as a password.
     std::deque<Answer> answers_;
     unsigned answersTaken_ = 0;
+    bool awaitingPurchase_ = false;
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kRollSteps = 10;
+constexpr double kRollFraction = 0.1;
 constexpr float kRollInterval = 0.01F;
 
 } // namespace
@@ -96,9 +96,15 @@ void PlutusCatLayer::resetCounter() {
 }
 
 void PlutusCatLayer::rollCounter() {
-    shown_ += std::min(std::max(won_ / kRollSteps, 1), won_ - shown_);
-    if (shown_ == won_)
+    // A tenth of the win a step; a win below 10 rolls up by ones, as a tenth of it would never get there.
+    const std::int64_t step = std::max(static_cast<std::int64_t>(won_ * kRollFraction), std::int64_t{1});
+    // The step that reaches the win shows it, and the roll stops only at the next one.
+    if (shown_ + step > won_) {
+        shown_ = won_;
         unschedule(&PlutusCatLayer::rollCounter);
+    } else {
+        shown_ += static_cast<int>(step);
+    }
     showCounter();
 }
 

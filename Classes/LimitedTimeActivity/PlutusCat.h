@@ -12,6 +12,8 @@ public:
 
     void bind(eng::Binder& layout) override;
     void onLoaded() override;
+    /// Whether the counter is still rolling up to the last win.
+    [[nodiscard]] bool isRolling() const { return isScheduled(&PlutusCatLayer::rollCounter); }
 
 private:
     void onClostClick();

@@ -25,15 +25,15 @@ bool isOneOf(char c, std::string_view set) {
     return set.find(c) != std::string_view::npos;
 }
 
-/// Reads the conversion at the '%' that the text begins with. The blank is not taken as a flag: in a sentence such as
-/// "20% damage" it is meant as a blank.
+/// Reads the conversion at the '%' that the text begins with. As in printf, "20% damage" holds the conversion "% d":
+/// a text means a lone '%' as "%%".
 std::optional<Conversion> readConversion(std::string_view text) {
     std::size_t at = 1;
     const auto skip = [&](std::string_view set, std::size_t most) {
         for (; most > 0 && at < text.size() && isOneOf(text[at], set); --most)
             ++at;
     };
-    skip("-+0#", 4);
+    skip("-+ 0#", 5);
     skip("0123456789", kMaxDigits);
     if (at < text.size() && text[at] == '.') {
         ++at;
@@ -41,7 +41,8 @@ std::optional<Conversion> readConversion(std::string_view text) {
     }
     const std::string options(text.substr(1, at - 1));
     skip("hlz", 2);
-    if (at == text.size() || !(text[at] == 's' || isOneOf(text[at], kWholeTypes) || isOneOf(text[at], kRealTypes)))
+    if (at == text.size() ||
+        !(isOneOf(text[at], "sc") || isOneOf(text[at], kWholeTypes) || isOneOf(text[at], kRealTypes)))
         return std::nullopt;
     return Conversion{options, text[at], at + 1};
 }
@@ -56,10 +57,13 @@ std::string print(const Conversion& conversion, char type, const Value& value) {
 }
 
 std::string convert(const Conversion& conversion, std::string_view text) {
-    return print(conversion, 's', std::string(text));
+    // A text for a character gives its first character.
+    return print(conversion, 's', conversion.type == 'c' ? utf8::cutToLength(text, 1) : std::string(text));
 }
 
 std::string convert(const Conversion& conversion, std::int64_t number) {
+    if (conversion.type == 'c')
+        return print(conversion, 'c', static_cast<char>(static_cast<unsigned char>(number)));
     if (isOneOf(conversion.type, kRealTypes))
         return print(conversion, conversion.type, static_cast<double>(number));
     return print(conversion, conversion.type == 's' ? 'd' : conversion.type, number);
@@ -67,7 +71,7 @@ std::string convert(const Conversion& conversion, std::int64_t number) {
 
 std::string convert(const Conversion& conversion, double number) {
     constexpr double kLargestWhole = 9e18;
-    if (isOneOf(conversion.type, kWholeTypes) && std::abs(number) < kLargestWhole)
+    if ((isOneOf(conversion.type, kWholeTypes) || conversion.type == 'c') && std::abs(number) < kLargestWhole)
         return convert(conversion, static_cast<std::int64_t>(number));
     return print(conversion, isOneOf(conversion.type, kRealTypes) ? conversion.type : 'g', number);
 }

@@ -48,7 +48,7 @@ std::optional<std::string> Texts::labelText(std::string_view member) const {
     return text.exists() ? std::optional(text.asString()) : std::nullopt;
 }
 
-std::string Texts::getRewardDec(const JsonView& reward) const {
+std::string Texts::getRewardDec(const JsonView& reward, std::initializer_list<std::string_view> toldWhenGiven) const {
     static constexpr std::array<std::pair<const char*, const char*>, 7> kSentences = {{
         {"energy", "mail_receive_msg_energy"},
         {"money", "mail_receive_msg_money"},
@@ -60,7 +60,8 @@ std::string Texts::getRewardDec(const JsonView& reward) const {
     }};
     std::string text;
     for (const auto& [kind, key] : kSentences) {
-        if (const int amount = reward[kind].asInt(); amount != 0)
+        const int amount = reward[kind].asInt();
+        if (amount != 0 || (reward.has(kind) && std::ranges::find(toldWhenGiven, kind) != toldWhenGiven.end()))
             text += doChinese(key, amount);
     }
     return text;

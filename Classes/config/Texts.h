@@ -43,8 +43,9 @@ public:
         return formatText(getConfigOfchinese(key), arguments...);
     }
 
-    /// One sentence for each amount of a reward object that is not 0.
-    std::string getRewardDec(const JsonView& reward) const;
+    /// One sentence for each amount of a reward object that is not 0, and for each kind of `toldWhenGiven` that the
+    /// object has, whatever its amount.
+    std::string getRewardDec(const JsonView& reward, std::initializer_list<std::string_view> toldWhenGiven = {}) const;
     std::string getTicketsName(int type) const;
 
 private:

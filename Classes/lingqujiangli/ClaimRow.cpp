@@ -19,5 +19,5 @@ void ClaimRow::fill(Row& row, const Offer& offer) const {
     button->setHandler(claim_);
     button->setTag(offer.key);
     button->setEnabled(offer.earned && !offer.taken);
-    row.label(caption_, getConfigOfchinese(offer.taken ? "takedAward" : "reward_rec"));
+    row.label(caption_, getConfigOfchinese(offer.taken || offer.toldTaken ? "takedAward" : "reward_rec"));
 }

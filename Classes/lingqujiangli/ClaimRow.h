@@ -27,6 +27,8 @@ public:
         RewardList rewards;
         bool earned = false;
         bool taken = false;
+        /// The caption says so even when `taken` does not, as after a claim whose answer is all that is known.
+        bool toldTaken = false;
         /// The button's tag, by which the handler knows the row.
         int key = 0;
         const char* background = "ccbResources/out_ui/lingjiang_diban.png";

@@ -9,19 +9,6 @@
 
 namespace {
 
-/// What a task gives, as the server would tell it.
-Json::Value rewardOf(const TaskRow& task) {
-    return jsonObject({
-        {"energy", task.power},
-        {"money", task.gold},
-        {"tickets", task.ticket},
-        {"pet", task.pet != 0 ? task.petnum : 0},
-        {"gold", task.dia},
-        {"point", task.friendPoints},
-        {"stuff", task.material != 0 ? task.materialnum : 0},
-    });
-}
-
 template <class Value>
 const Value* findIn(const std::map<int, Value>& map, int key) {
     const auto entry = map.find(key);
@@ -29,6 +16,21 @@ const Value* findIn(const std::map<int, Value>& map, int key) {
 }
 
 } // namespace
+
+std::string taskRewardText(const TaskRow& task) {
+    Json::Value reward = jsonObject({
+        {"energy", task.power},
+        {"money", task.gold},
+        {"tickets", task.ticket},
+        {"gold", task.dia},
+        {"point", task.friendPoints},
+    });
+    if (task.pet != 0)
+        reward["pet"] = task.petnum;
+    if (task.material != 0)
+        reward["stuff"] = task.materialnum;
+    return gameData().getRewardDec(reward, {"pet", "stuff"});
+}
 
 bool TaskList::init() {
     rows_ = loadTasks(gameData().packReader(), family_.table);
@@ -96,7 +98,7 @@ void TaskList::receiveClaim(const Reply& reply) {
         TaskProgress& task = entry->second;
         task.canRecReward = true;
         if (task.row)
-            showRewardBox(rewardOf(*task.row));
+            showRewardBox(taskRewardText(*task.row));
     }
     announce();
 }

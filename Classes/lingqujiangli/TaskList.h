@@ -15,6 +15,10 @@ struct TaskProgress {
 using CDailyActivityData = TaskProgress;
 using CAimActivityData = TaskProgress;
 
+/// What a task gives, told as a reward object is. A pet or a material is told whenever the task names one, even with
+/// a count of 0.
+std::string taskRewardText(const TaskRow& task);
+
 /// One family of tasks, the daily ones or the targets: its table, the player's progress, and the claims.
 class TaskList : public eng::Object {
 public:

@@ -31,6 +31,7 @@ void VIPRewardLayer::fillRow(Row& row, int index) {
                          .rewards = rewardsOf(gifts_.contains(level) ? gifts_.at(level).get() : nullptr),
                          .earned = earned,
                          .taken = earned && isRowClaimed(claimed_, index),
+                         .toldTaken = index == claimedRow_,
                          .key = level});
 }
 
@@ -65,5 +66,8 @@ void VIPRewardLayer::rec_10042(const Reply& reply) {
     if (reply.refused() || !reply["recResult"].isNumber() || level < 1 || level > levels_)
         return;
     claimed_ = reply["recResult"].asInt();
+    // The answer has no word of success: the button goes by the mask, but the row says that it has been claimed.
+    claimedRow_ = level - 1;
     list()->refreshRow(level - 1);
+    claimedRow_.reset();
 }

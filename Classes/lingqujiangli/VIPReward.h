@@ -29,6 +29,8 @@ private:
     /// The rows shown: none until the server has answered.
     int levels_ = 0;
     int claimed_ = 0;
+    /// The row being rebuilt for the answer to its claim.
+    std::optional<int> claimedRow_;
 };
 using VIPRewardLoader = eng::LoaderOf<VIPRewardLayer>;
 using VIPReward = ScreenHost<VIPRewardLayer>;

@@ -104,17 +104,18 @@ void xuanrenLayer::viewHero_you() {
 
 void xuanrenLayer::randName() {
     playClick();
-    name_->setText(gameData().getConfigOfRandName());
+    if (!created_)
+        name_->setText(gameData().getConfigOfRandName());
 }
 
 bool xuanrenLayer::onTouchBegan(const eng::Touch& /*touch*/) {
-    swipeArmed_ = true;
     return true;
 }
 
 void xuanrenLayer::onTouchMoved(const eng::Touch& touch) {
+    // While the request is out only the arrows switch.
     const float toTheRight = touch.location.x - touch.start.x;
-    if (!swipeArmed_ || std::abs(toTheRight) < kSwipeLength)
+    if (!swipeArmed_ || !confirm_->isEnabled() || std::abs(toTheRight) < kSwipeLength)
         return;
     swipeArmed_ = false;
     if (toTheRight > 0)
@@ -123,9 +124,17 @@ void xuanrenLayer::onTouchMoved(const eng::Touch& touch) {
         MovePlayerToRight();
 }
 
+void xuanrenLayer::onTouchEnded(const eng::Touch& /*touch*/) {
+    swipeArmed_ = true;
+}
+
+void xuanrenLayer::onTouchCancelled(const eng::Touch& /*touch*/) {
+    swipeArmed_ = true;
+}
+
 void xuanrenLayer::showHeroInfo(Step step) {
-    // Once the request is out, the screen must go on showing the profession that it names.
-    if (!confirm_->isEnabled())
+    // Once the character is made, only the closing timeline goes on.
+    if (created_)
         return;
     MoveToEnd();
     profession_ = (profession_ - 1 + step + kProfessions) % kProfessions + 1;
@@ -146,6 +155,7 @@ void xuanrenLayer::markProfession() {
 
 void xuanrenLayer::selectOK() {
     playClick();
+    swipeArmed_ = false;
     if (name_->text().empty()) {
         showNotice(getConfigOfchinese("name_empty"));
         return;
@@ -179,17 +189,17 @@ void xuanrenLayer::onReconnected(const Reply& reply) {
 
 void xuanrenLayer::receiveRoleInfo(const Reply& reply) {
     unschedule(&xuanrenLayer::watchConnection);
-    if (!reply.parsed()) {
-        // As good as lost: the box's retry finds out how it went.
-        gameData().ShowSocketErrorMessage();
-        return;
-    }
     awaitingReply_ = false;
+    swipeArmed_ = true;
     if (!reply.ok()) {
+        // One that does not parse is ignored, but the player may try again.
         confirm_->setEnabled(true);
-        showRefusal(reply);
+        if (reply.parsed())
+            showRefusal(reply);
         return;
     }
+    // The confirm button stays disabled: a second request would be for a character that is already made.
+    created_ = true;
     gameData().setCharactorId(reply.data()["newCharacterId"].asInt());
     name_->unfocus();
     name_->setVisible(false);

@@ -16,6 +16,8 @@ public:
     void onLoaded() override;
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
+    void onTouchEnded(const eng::Touch& touch) override;
+    void onTouchCancelled(const eng::Touch& touch) override;
 
 private:
     static constexpr int kProfessions = 3;
@@ -58,6 +60,7 @@ private:
     int profession_ = 1;
     bool swipeArmed_ = true;
     bool awaitingReply_ = false;
+    bool created_ = false;
     float waited_ = 0;
 };
 using xuanrenLoader = eng::LoaderOf<xuanrenLayer>;

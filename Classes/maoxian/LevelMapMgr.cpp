@@ -58,6 +58,8 @@ void LevelMapMgr::send_aliveFB(bool showLoading) {
             send_battleInfo();
     } else if (mode == OpenMode::EventStages) {
         send_aliveBattleInfo();
+        limitedEvents_.clear();
+        commonEvents_.clear();
         sendRequest(cmd::kOpenEventChapters);
         if (showLoading)
             CData::showLoading();
@@ -95,6 +97,7 @@ void LevelMapMgr::rec_aliveFB(const Reply& reply) {
     if (!reply.parsed())
         return keepHomeScenery();
 
+    // Emptied again, so that the answers to two requests do not list each chapter twice.
     limitedEvents_.clear();
     commonEvents_.clear();
     for (const JsonView& event : reply.data()) {

@@ -12,6 +12,14 @@ StarFlags flagsOf(std::vector<int> values) {
     return {values[0], values[1], values[2]};
 }
 
+/// Only a "rewardRec" of 1 marks an event stage's reward as taken, and only a flag of 1 as a star won.
+bool isClaimableEventStage(const JsonView& stage) {
+    constexpr int kTaken = 1;
+    constexpr int kStarsNeeded = 3;
+    return stage["rewardRec"].asInt() != kTaken &&
+           std::ranges::count(stage["star_conditions"].asInts(), 1) >= kStarsNeeded;
+}
+
 /// False for a chapter without stages.
 template <class Test>
 bool allStages(int chapter, Test test) {
@@ -91,14 +99,17 @@ bool StageProgress::getCanRecFBPassStarReward(int chapter, int stage) const {
 }
 
 void StageProgress::setAliveFBPassJsonData(const JsonView& chapters) {
-    eventStars_.clear();
+    eventStages_.clear();
     for (const JsonView& chapter : chapters) {
         const int id = chapter["fb_id"].asInt();
         const auto* row = gameData().getConfigOftb_zhangjie(id);
         for (const JsonView& stage : chapter["passId"]) {
             if (stage.size() == 0)
                 continue;
-            eventStars_[{id, stage["id"].asInt()}] = recordOf(stage);
+            const auto [entry, isFirst] = eventStages_.try_emplace({id, stage["id"].asInt()});
+            if (isFirst)
+                entry->second.claimable = isClaimableEventStage(stage);
+            entry->second.flags = flagsOf(stage["star_conditions"].asInts());
             // A ticket stage's stars are read with the adventure's, and the player may not have visited that map yet.
             if (row && row->type == DungeonType::TicketEvent)
                 stars_[{id, stage["id"].asInt()}] = recordOf(stage);
@@ -107,7 +118,7 @@ void StageProgress::setAliveFBPassJsonData(const JsonView& chapters) {
 }
 
 bool StageProgress::getAliveIsPassByZhanYi(int chapter, int stage) const {
-    return eventStars_.contains({chapter, stage});
+    return eventStages_.contains({chapter, stage});
 }
 
 bool StageProgress::getAliveIsPassByZhangJie(int chapter) const {
@@ -115,14 +126,16 @@ bool StageProgress::getAliveIsPassByZhangJie(int chapter) const {
 }
 
 StarFlags StageProgress::getAliveStar(int chapter, int stage) const {
-    return find(eventStars_, chapter, stage).flags;
+    const auto entry = eventStages_.find({chapter, stage});
+    return entry != eventStages_.end() ? entry->second.flags : StarFlags();
 }
 
 void StageProgress::setAliveStar(int chapter, int stage, const std::vector<int>& values) {
-    if (getAliveIsPassByZhanYi(chapter, stage))
-        eventStars_[{chapter, stage}] = {flagsOf(values), true};
+    if (const auto entry = eventStages_.find({chapter, stage}); entry != eventStages_.end())
+        entry->second = {flagsOf(values), false};
 }
 
 bool StageProgress::getCanRecAliveStarReward(int chapter, int stage) const {
-    return isClaimable(find(eventStars_, chapter, stage));
+    const auto entry = eventStages_.find({chapter, stage});
+    return entry != eventStages_.end() && entry->second.claimable;
 }

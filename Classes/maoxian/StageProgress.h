@@ -54,8 +54,15 @@ private:
         StarFlags flags{};
         bool claimed = false;
     };
+    /// The server may list an event stage more than once: its first record says whether its star reward waits, and
+    /// its last one which stars it has.
+    struct EventStage {
+        StarFlags flags{};
+        bool claimable = false;
+    };
     /// By chapter and stage.
     using StarRecords = std::map<std::pair<int, int>, StarRecord>;
+    using EventStages = std::map<std::pair<int, int>, EventStage>;
 
     static StarRecord recordOf(const JsonView& stage);
     static StarRecord find(const StarRecords& records, int chapter, int stage);
@@ -63,5 +70,6 @@ private:
 
     int passedChapter_ = 0;
     int passedStage_ = 0;
-    StarRecords stars_, eventStars_;
+    StarRecords stars_;
+    EventStages eventStages_;
 };

@@ -4,16 +4,20 @@
 #include "iosAndandroid.h"
 #include "net/Requests.h"
 
-void buyProduct(int productId) {
+bool buyProduct(int productId) {
+    iosAndandroid& bridge = *iosAndandroid::GetInstance();
+    if (bridge.isAwaitingPurchase())
+        return false;
     const PlayerRecord& player = gameData().playerRecord;
-    iosAndandroid::GetInstance()->CallbackSDK(
+    bridge.CallbackSDK(
         HostCall::Purchase,
         jsonObject({{"id", productId}, {"UID", std::to_string(player.characterId)}, {"userName", player.rolename}}));
+    return true;
 }
 
 void buyProductAndWait(int productId) {
-    buyProduct(productId);
-    CData::showLoading(false);
+    if (buyProduct(productId))
+        CData::showLoading(false);
 }
 
 bool wasGranted(const Reply& reply) {

@@ -3,8 +3,8 @@
 class Reply;
 
 /// Hands a product (see rules/Products.h) to the host's store. The server credits it, and the host's answer ends in
-/// iosAndandroid::setPayResult.
-void buyProduct(int productId);
+/// iosAndandroid::setPayResult. Nothing happens, and false is returned, while another purchase waits for its answer.
+bool buyProduct(int productId);
 /// The same behind the loading overlay, which stays for as long as the store takes.
 void buyProductAndWait(int productId);
 

@@ -10,8 +10,13 @@ bool isUpToDate(const std::string& name, const std::string& digest, const Proper
     const auto listed = localList.find(name);
     if (listed == localList.end() || listed->second != digest)
         return false;
-    const std::optional<std::string> bytes = files.read(name);
-    return bytes && MD5::GetInstance()->DataEncode(*bytes) == digest;
+    // A file that is not there at all is fetched again; one that is there but cannot be read, or is empty, is left
+    // alone.
+    const std::optional<std::filesystem::path> file = files.find(name);
+    if (!file)
+        return false;
+    const std::optional<std::string> bytes = eng::readFile(*file);
+    return !bytes || bytes->empty() || MD5::GetInstance()->DataEncode(*bytes) == digest;
 }
 
 } // namespace

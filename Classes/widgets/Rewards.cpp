@@ -87,5 +87,9 @@ std::vector<heroItem*> addRewardIcons(RewardSlots slots, const RewardList& rewar
 }
 
 void showRewardBox(const JsonView& reward, eng::Callback onOk) {
-    showNotice(gameData().getRewardDec(reward), std::move(onOk), getConfigOfchinese("getRewardTitle"));
+    showRewardBox(gameData().getRewardDec(reward), std::move(onOk));
+}
+
+void showRewardBox(const std::string& sentences, eng::Callback onOk) {
+    showNotice(sentences, std::move(onOk), getConfigOfchinese("getRewardTitle"));
 }

@@ -60,3 +60,5 @@ std::vector<heroItem*> addRewardIcons(RewardSlots slots, const RewardList& rewar
 
 /// Tells the player in the message box what a reply's reward object has brought.
 void showRewardBox(const JsonView& reward, eng::Callback onOk = {});
+/// The same with the sentences already made (see Texts::getRewardDec).
+void showRewardBox(const std::string& sentences, eng::Callback onOk = {});

@@ -106,8 +106,6 @@ void zhaohuan_resultLayer::showFirstGetPet() {
         return;
     }
     revealOverlay_ = eng::director().runningScene()->addChild(overlay, hub().z() + 1);
-    // It hides the bottom menu, which must not answer meanwhile.
-    overlay->takeTouches(priority::kScreen);
     overlay->announce(eng::weakCall(this, &zhaohuan_resultLayer::showPetInfo));
     scheduleOnce(&zhaohuan_resultLayer::showNewPetSoundEffect, kBurstSeconds);
 }

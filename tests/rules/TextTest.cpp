@@ -38,13 +38,22 @@ TEST(JsonWriting, IsCompactAndEndsInANewline) {
 TEST(Formatting, FollowsPrintf) {
     EXPECT_EQ(formatText("%02d:%02ld %s 100%%", 1, 5L, "left"), "01:05 left 100%");
     EXPECT_EQ(formatText("%0.2f %s", 37.5F, std::string("%")), "37.50 %");
+    // The blank flag and characters, which leave the arguments after them in their places.
+    const std::pair<std::string, std::string> cases[] = {
+        {formatText("% d|% d|%- 4d|", 5, -5, 7), " 5|-5| 7  |"},
+        {formatText("%c%c, %3c %d", 72, 'i', 'x', 2), "Hi,   x 2"},
+        {formatText("%c%c", "火水", 65.7), "火A"},
+        {formatText("20% damage", 3), "20 3amage"},
+    };
+    for (const auto& [formatted, expected] : cases)
+        EXPECT_EQ(formatted, expected);
 }
 
 TEST(Formatting, SurvivesAnyFormat) {
     EXPECT_EQ(formatText("%s and %d", 7, "eight"), "7 and eight");
     EXPECT_EQ(formatText("%d, %.1f", 2.9, 3), "2, 3.0");
     EXPECT_EQ(formatText("%d%s%d!", 1), "1!");
-    EXPECT_EQ(formatText("20% damage, %n %*d %", 1), "20% damage, %n %*d %");
+    EXPECT_EQ(formatText("20%% damage, %n %*d %", 1), "20% damage, %n %*d %");
     EXPECT_EQ(formatText("%999999999d", 1), "%999999999d");
     EXPECT_EQ(formatText("%s", "%s%n"), "%s%n");
 }

@@ -41,7 +41,7 @@ bool canBeHurt(const eng::Node& node) {
     return node.tag() == tag::kMonster || node.tag() == tag::kBall;
 }
 
-/// A pet's own skill passes through the ball.
+/// A pet's own bullet passes through the ball, which it leaves from.
 bool isFriendlyFire(const eng::Node& skill, const eng::Node& target) {
     const auto* record = dynamic_cast<const sPetCollideData*>(skill.userObject());
     return target.tag() == tag::kBall && record && record->specialSkill;
@@ -51,9 +51,12 @@ bool isFriendlyFire(const eng::Node& skill, const eng::Node& target) {
 
 auto GamePhysicsContactListener::sCollideInfo::seenBy(std::initializer_list<int> tags) const
     -> std::optional<sCollideInfo> {
-    const auto matches = [tags](const eng::Node& node) {
-        return std::find(tags.begin(), tags.end(), node.tag()) != tags.end();
-    };
+    return seenWhere(
+        [tags](const eng::Node& node) { return std::find(tags.begin(), tags.end(), node.tag()) != tags.end(); });
+}
+
+auto GamePhysicsContactListener::sCollideInfo::seenWhere(const std::function<bool(const eng::Node&)>& matches) const
+    -> std::optional<sCollideInfo> {
     if (matches(self))
         return *this;
     if (matches(other))
@@ -84,10 +87,12 @@ bool GamePhysicsContactListener::showGuide(const sCollideInfo& contact) {
 }
 
 bool GamePhysicsContactListener::collideByShot(const sCollideInfo& contact) {
-    const auto hit = contact.seenBy({tag::kBullet});
+    // A bullet that has hit is hidden, and is nothing to what it touches after that.
+    const auto hit =
+        contact.seenWhere([](const eng::Node& node) { return node.tag() == tag::kBullet && node.isVisible(); });
     if (!hit)
         return false;
-    if (hit->self.isVisible() && canBeHurt(hit->other) && !isFriendlyFire(hit->self, hit->other)) {
+    if (canBeHurt(hit->other) && !isFriendlyFire(hit->self, hit->other)) {
         hit->self.setVisible(false);
         hitBySkill(*hit);
         collideEffect(hit->point, hit->other.tag());
@@ -99,10 +104,9 @@ bool GamePhysicsContactListener::collideBySpecialSkill(const sCollideInfo& conta
     const auto hit = contact.seenBy({tag::kSkillBody});
     if (!hit || !hit->self.isVisible() || !canBeHurt(hit->other))
         return false;
-    if (!isFriendlyFire(hit->self, hit->other)) {
-        hitBySkill(*hit);
-        collideEffect(hit->other.position(), tag::kSkillBody);
-    }
+    // Unlike a bullet it stays, so it may touch its own pet: that hurts nobody, but it does spark.
+    hitBySkill(*hit);
+    collideEffect(hit->other.position(), tag::kSkillBody);
     return true;
 }
 
@@ -110,6 +114,7 @@ bool GamePhysicsContactListener::collideByBuffItem(const sCollideInfo& contact) 
     const auto hit = contact.seenBy({tag::kProp, tag::kMine});
     if (!hit || !canBeHurt(hit->other))
         return false;
+    // A pickup is hidden once it has been taken, until the field is rid of it: it must not give twice.
     if (!hit->self.isVisible())
         return true;
     if (hit->other.tag() == tag::kBall)

@@ -27,6 +27,8 @@ private:
 
         /// As the node with one of the tags sees it; nothing when neither has one.
         [[nodiscard]] std::optional<sCollideInfo> seenBy(std::initializer_list<int> tags) const;
+        /// The same for the first node that `matches`.
+        [[nodiscard]] std::optional<sCollideInfo> seenWhere(const std::function<bool(const eng::Node&)>& matches) const;
     };
 
     /// @name Each is true when the contact was its to handle

@@ -266,6 +266,48 @@ TEST_F(BattleShot, APetsBulletPassesThroughTheBall) {
     stepUntil([this] { return fire().bullets().count() == 0; }, "the bullets to leave the screen", 1);
 }
 
+TEST_F(BattleShot, APickupThatHasBeenTakenGivesNothingMore) {
+    startPlain();
+    fire().props().place(1);
+    eng::Node* pickup = tagged(tag::kProp).at(0);
+    pickup->setVisible(false);
+    placeBall(pickup->position());
+    EXPECT_EQ(attackingPet()->getAttack(), 100);
+}
+
+TEST_F(BattleShot, AHiddenBulletIsTouchedAsTheBallTouchesAnythingElse) {
+    startPlain();
+    tb_specialSkill_config trait = *gameData().getConfigOfTb_specialSkill(10004);
+    trait.collision = "monster_bullet";
+    // Between the middle monster and the top wall nothing lies.
+    placeBall({320, 820});
+    bot.shoot(kUp);
+    fire().bullets().shoot(trait);
+    for (eng::Node* bullet : tagged(tag::kBullet))
+        bullet->setVisible(false);
+    audio.effects.clear();
+    step();
+    EXPECT_TRUE(heard("collision1")) << "the touch of a skill's body";
+    EXPECT_EQ(player().getHp(), 1000);
+}
+
+TEST_F(BattleShot, APetsSkillBodySparksAtItsOwnBallAndHurtsNobody) {
+    startPlain();
+    placeBall({320, 820});
+    bot.shoot(kUp);
+    const auto record = eng::makeRef<sPetCollideData>();
+    record->owner = fire().ball().node();
+    record->specialSkill = gameData().getConfigOfTb_specialSkill(10004);
+    auto* body = fire().addAt(eng::Sprite::create(), fire().ball().position(), z::kSkills);
+    body->setTag(tag::kSkillBody);
+    body->setUserObject(record);
+    fire().physics().add(body, "monster_bullet", b2_dynamicBody);
+    audio.effects.clear();
+    step();
+    EXPECT_TRUE(heard("collision1"));
+    EXPECT_EQ(player().getHp(), 1000);
+}
+
 using BattleAction = test::GameStage;
 
 TEST_F(BattleAction, CircleBySpiralsOutwards) {

@@ -181,9 +181,11 @@ TEST_F(Login, ANewcomerReachesTheFirstBattleWhereverTheConnectionIsCut) {
     retry();
     EXPECT_EQ(requests(cmd::kCreateCharacter).size(), 1U);
 
+    // A garbled answer is ignored, and the player may confirm again.
     prepareReply(cmd::kCreateCharacter, "not JSON");
     tap("chuangjian_queding");
-    retry();
+    settle();
+    EXPECT_EQ(boxText(), "");
 
     swallow(cmd::kBattleStart);
     tap("chuangjian_queding");

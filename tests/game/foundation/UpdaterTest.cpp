@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(Updater, FetchesInOrderWhatIsNewChangedDamagedOrMissingAndNothingElse) {
+TEST_F(Updater, FetchesInOrderWhatIsNewChangedDamagedOrMissingAndLeavesAnEmptyFile) {
     site.offer("Default/json/level.json", *eng::readFile(test::packFolder() / "Default/json/level.json"));
     for (const char* name : {"a/x.png", "a/b.png", "a/c.png", "a/d.png"})
         site.offer(name, name);
@@ -41,9 +41,11 @@ TEST_F(Updater, FetchesInOrderWhatIsNewChangedDamagedOrMissingAndNothingElse) {
 
     site.offer("a/b.png", "changed");
     eng::writeFileAtomically(dataFolder() / "a/c.png", "damaged");
+    eng::writeFileAtomically(dataFolder() / "a/d.png", "");
     fs::remove(dataFolder() / "a/x.png");
     EXPECT_THAT(fetchedByALaunch(),
-                ElementsAre("http://files/v1/a/b.png", "http://files/v1/a/c.png", "http://files/v1/a/x.png"));
+                ElementsAre("http://files/v1/a/b.png", "http://files/v1/a/c.png", "http://files/v1/a/x.png"))
+        << "an empty file is taken as it is";
 }
 
 TEST_F(Updater, NamesThatLeaveTheWritableFolderAreRefused) {

@@ -5,6 +5,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 using StageProgressing = test::GameStage;
 
@@ -49,11 +50,53 @@ TEST_F(StageProgressing, AStarRewardWaitsForThreeStarsUntilClaimed) {
     map.setAliveFBPassJsonData(
         parseJson(R"([{"fb_id": 201, "passId": [{}, {"id": 20101, "star_conditions": [1, 1, 1], "rewardRec": 0}]}])"));
     EXPECT_TRUE(map.getCanRecAliveStarReward(201, 20101));
-    map.setAliveStar(201, 20101, {1, 1, 1});
+    map.setAliveStar(201, 20101, {1, 0, 1, 1});
+    EXPECT_THAT(map.getAliveStar(201, 20101), ElementsAre(1, 0, 1));
     map.setAliveStar(201, 20102, {1, 1, 1});
     EXPECT_FALSE(map.getCanRecAliveStarReward(201, 20101));
     EXPECT_FALSE(map.getAliveIsPassByZhanYi(201, 20102));
     EXPECT_FALSE(map.getAliveIsPassByZhanYi(201, 0));
+}
+
+TEST_F(StageProgressing, AnEventStagesFirstRecordDecidesItsRewardAndItsLastOneItsStars) {
+    struct Case {
+        const char* records; ///< of stage 20101 of event chapter 201
+        bool claimable;
+        StarFlags stars;
+    };
+    const Case cases[] = {
+        {R"({"star_conditions": [1, 1, 1], "rewardRec": 0})", true, {1, 1, 1}},
+        {R"({"star_conditions": [1, 1, 1]})", true, {1, 1, 1}},
+        {R"({"star_conditions": [1, 1, 1], "rewardRec": 1})", false, {1, 1, 1}},
+        {R"({"star_conditions": [1, 1, 1], "rewardRec": 2})", true, {1, 1, 1}},
+        {R"({"star_conditions": [1, 1, 0], "rewardRec": 0})", false, {1, 1, 0}},
+        {R"({"star_conditions": [2, 2, 2], "rewardRec": 0})", false, {2, 2, 2}},
+        {R"({"star_conditions": [1, 0, 1, 1], "rewardRec": 0})", true, {1, 0, 1}},
+        {R"({"star_conditions": [1, 1, 1], "rewardRec": 0}, {"star_conditions": [0, 0, 1], "rewardRec": 1})",
+         true,
+         {0, 0, 1}},
+        {R"({"star_conditions": [1, 1, 1], "rewardRec": 1}, {}, {"star_conditions": [1, 0, 1], "rewardRec": 0})",
+         false,
+         {1, 0, 1}},
+    };
+    LevelMapMgr& map = levelMap();
+    for (const auto& [records, claimable, stars] : cases) {
+        std::string stages = records;
+        for (std::size_t at = 0; (at = stages.find(R"({"star)", at)) != std::string::npos; at += 2)
+            stages.insert(at + 1, R"("id": 20101, )");
+        map.setAliveFBPassJsonData(parseJson(fmt::format(R"([{{"fb_id": 201, "passId": [{}]}}])", stages)));
+        EXPECT_EQ(map.getCanRecAliveStarReward(201, 20101), claimable) << records;
+        EXPECT_EQ(map.getAliveStar(201, 20101), stars) << records;
+    }
+}
+
+TEST_F(StageProgressing, ATicketStagesStarsAreKnownFromTheEventMapBeforeTheAdventureMapIsVisited) {
+    LevelMapMgr& map = levelMap();
+    map.setAliveFBPassJsonData(parseJson(R"([{"fb_id": 301, "passId": [{"id": 30101, "star_conditions": [1, 1, 1]}]},
+        {"fb_id": 201, "passId": [{"id": 20101, "star_conditions": [1, 1, 1]}]}])"));
+    EXPECT_THAT(map.getFBPassStar(301, 30101), ElementsAre(1, 1, 1));
+    EXPECT_TRUE(map.getCanRecFBPassStarReward(301, 30101));
+    EXPECT_FALSE(map.getCanRecFBPassStarReward(201, 20101)) << "a timed event's stars are not the adventure's";
 }
 
 TEST_F(StageProgressing, TheSparkleFindsItsFrames) {
@@ -94,7 +137,7 @@ TEST_F(LevelMap, TheEventMapAsksForItsProgressBeforeItsChapters) {
     EXPECT_FALSE(isLoading());
 }
 
-TEST_F(LevelMap, EventsOnAdventureChaptersSetTheCostAndLastUntilTheNextReply) {
+TEST_F(LevelMap, EventsOnAdventureChaptersSetTheCostUntilTheEventMapIsAskedForAgain) {
     prepareReply(cmd::kOpenEventChapters, R"({"data": [{"fbType": 2, "fbRate": 200, "fbIdList": [102, 999]},
                                                        {"fbType": 5, "fbRate": 150, "fbIdList": [102]}]})");
     tapText("Events");
@@ -102,10 +145,24 @@ TEST_F(LevelMap, EventsOnAdventureChaptersSetTheCostAndLastUntilTheNextReply) {
     EXPECT_EQ(countPictures("zhuye.png"), 1);
     EXPECT_EQ(levelMap().energyCost(*gameData().getZhanYi(102, 10201)), 8);
 
+    answerBox("btn_ok");
+    levelMap().send_aliveFB(false);
+    settle();
+    const std::size_t running = levelMap().getLimitAliveFBInfoMap().size();
+    EXPECT_GT(running, 0U);
+    levelMap().send_aliveFB(false);
+    levelMap().send_aliveFB(false);
+    settle();
+    EXPECT_EQ(levelMap().getLimitAliveFBInfoMap().size(), running) << "two answers list each chapter once";
+
+    prepareReply(cmd::kOpenEventChapters, R"({"data": [{"fbType": 5, "fbRate": 150, "fbIdList": [102]}]})");
+    levelMap().send_aliveFB(false);
+    settle();
     prepareReply(cmd::kOpenEventChapters, "not JSON");
     levelMap().send_aliveFB(true);
+    EXPECT_THAT(levelMap().getCommonAliveFBInfoMap(), IsEmpty());
     settle();
-    EXPECT_EQ(levelMap().getCommonAliveFBInfoMap().size(), 2U);
+    EXPECT_EQ(levelMap().energyCost(*gameData().getZhanYi(102, 10201)), 5);
     EXPECT_FALSE(isLoading());
 }
 

@@ -64,6 +64,30 @@ TEST_F(RewardService, AFinishedTaskIsClaimedAndItsRewardTold) {
     EXPECT_EQ(rewards().getCanTakeDailyNum(), 0);
 }
 
+TEST_F(RewardService, ATasksPetAndMaterialAreToldWheneverItNamesThem) {
+    const auto told = [](const char* key, int amount) { return doChinese(key, amount); };
+    const std::pair<TaskRow, std::string> cases[] = {
+        {{.pet = 0, .petnum = 5}, ""},
+        {{.pet = 12, .petnum = 0}, told("mail_receive_msg_pet", 0)},
+        {{.material = 0, .materialnum = 2}, ""},
+        {{.material = 3, .materialnum = 0}, told("mail_receive_msg_stuff", 0)},
+        {{.gold = 100,
+          .dia = 5,
+          .friendPoints = 10,
+          .power = 2,
+          .pet = 12,
+          .petnum = 1,
+          .material = 3,
+          .materialnum = 4,
+          .ticket = 1},
+         told("mail_receive_msg_energy", 2) + told("mail_receive_msg_money", 100) +
+             told("mail_receive_msg_tickets", 1) + told("mail_receive_msg_pet", 1) + told("mail_receive_msg_gold", 5) +
+             told("mail_receive_msg_point", 10) + told("mail_receive_msg_stuff", 4)},
+    };
+    for (const auto& [task, text] : cases)
+        EXPECT_EQ(taskRewardText(task), text);
+}
+
 TEST_F(RewardService, ClaimableTasksSortFirstAndUnknownOnesLast) {
     push(cmd::kDailyTasks, R"({"data": [[{"taskID": -5, "tagCount": 9}, {"taskID": 3, "tagCount": 1}],
         [{"taskID": 1, "tagCount": 1, "canRecReward": true}, {"taskID": 4, "tagCount": 3}, {"taskID": 2, "tagCount": 5}]]})");

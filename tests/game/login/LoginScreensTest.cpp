@@ -80,8 +80,11 @@ TEST_F(CharacterCreationTest, TheNameIsRolledOrTypedAndMustNotBeEmpty) {
     EXPECT_TRUE(requests(cmd::kCreateCharacter).empty());
 
     tap("sure1");
+    drag({500, 600}, {150, 600});
+    EXPECT_EQ(profession(), 1) << "a confirm disarms the swipe until a touch of the screen has ended";
+    drag({500, 600}, {150, 600});
+    EXPECT_EQ(profession(), 2);
     typeInto("nameBox", "Bartholomew");
-    tap("you");
     confirm();
     EXPECT_EQ(lastRequest(cmd::kCreateCharacter)["rolename"].asString(), "Bartholome");
     EXPECT_EQ(lastRequest(cmd::kCreateCharacter)["profession"].asInt(), 2);
@@ -102,6 +105,26 @@ TEST_F(CharacterCreationTest, OnlyARefusalAllowsASecondRequest) {
     EXPECT_TRUE(requests(cmd::kBeginGame).empty());
     wait(1.5);
     EXPECT_EQ(requests(cmd::kBeginGame).size(), 1U);
+}
+
+TEST_F(CharacterCreationTest, WhileTheRequestIsOutOnlyTheArrowsSwitchAndAGarbledReplyLetsItGoAgain) {
+    const auto* confirmButton = named<eng::Button>("chuangjian_queding");
+    swallow(cmd::kCreateCharacter);
+    confirm();
+    EXPECT_FALSE(confirmButton->isEnabled());
+    tap("you");
+    EXPECT_EQ(profession(), 2);
+    drag({500, 600}, {150, 600});
+    EXPECT_EQ(profession(), 2);
+
+    push(cmd::kCreateCharacter, "not JSON");
+    EXPECT_TRUE(confirmButton->isEnabled());
+    EXPECT_EQ(boxText(), "");
+    drag({500, 600}, {150, 600});
+    EXPECT_EQ(profession(), 3);
+    confirm();
+    EXPECT_EQ(requests(cmd::kCreateCharacter).size(), 2U);
+    EXPECT_EQ(lastRequest(cmd::kCreateCharacter)["profession"].asInt(), 3);
 }
 
 using TourLogin = test::Tour<>;

@@ -178,6 +178,22 @@ TEST_F(Activities, VipGiftsAreOfferedUpToThePlayersLevel) {
     EXPECT_TRUE(inRow(1, "item_receive")->isEnabled());
 }
 
+TEST_F(Activities, AClaimedVipRowSaysSoWhateverTheMaskSays) {
+    press("item_take_3");
+    struct Case {
+        const char* reply;
+        int row;
+        bool enabled; ///< as the mask says
+    };
+    for (const auto& [reply, row, enabled] :
+         {Case{R"({"recResult": 0, "viplevel": 1})", 0, true}, Case{R"({"recResult": 3, "viplevel": 2})", 1, false}}) {
+        prepareReply(cmd::kClaimVipReward, reply);
+        pressInRow(row, "item_receive");
+        EXPECT_EQ(textInRow(row, "label_reward"), "Claimed") << reply;
+        EXPECT_EQ(inRow(row, "item_receive")->isEnabled(), enabled) << reply;
+    }
+}
+
 TEST_F(Activities, AVipClaimThatFailedChangesNothing) {
     press("item_take_3");
     for (const char* reply : {R"({"result": false, "recResult": 1, "viplevel": 1})", R"({"viplevel": 1})",

@@ -1,5 +1,6 @@
 // The list of the limited-time events, and the events that are played.
 
+#include "LimitedTimeActivity/PlutusCat.h"
 #include "tests/game/shop/Shopping.h"
 #include "widgets/CustomPopTest.h"
 
@@ -187,6 +188,24 @@ TEST_F(Festival, TheCatsCounterEndsOnTheAmountWon) {
     setCrystals(19);
     tap("onClickLucky");
     waitForBox("shuijing");
+}
+
+TEST_F(Festival, TheCatsCounterRollsByTenthsAndStopsOneStepAfterTheWin) {
+    open(&HubNavigation::openPlutusCat);
+    const auto* cat = shown<PlutusCatLayer>();
+    // The steps that the roll takes, the last of which only stops it when the win is a multiple of the step.
+    const std::pair<int, int> wins[] = {{100, 11}, {95, 11}, {7, 8}, {12345, 11}};
+    for (const auto& [won, steps] : wins) {
+        prepareReply(cmd::kFortuneCatPlay,
+                     fmt::format(R"({{"result": true, "data": {{"neddGold": 20, "getGold": {}}}}})", won));
+        tap("onClickLucky");
+        stepUntil([&] { return cat->isRolling(); });
+        int taken = 1;
+        for (; cat->isRolling(); ++taken)
+            step();
+        EXPECT_EQ(taken, steps) << won;
+        EXPECT_EQ(std::stoi(counter()), won);
+    }
 }
 
 TEST_F(Festival, TheEndCountdownStopsAtNoughtAndOneThatIsOverStaysBlank) {

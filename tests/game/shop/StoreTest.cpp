@@ -117,6 +117,24 @@ TEST_P(TourStore, TheOfferIsSoldOnce) {
     EXPECT_EQ(named("click_superBuy"), nullptr);
 }
 
+TEST_F(Store, NoPurchaseStartsWhileAnotherWaitsForTheStore) {
+    hostAnswers = false;
+    open(&HubNavigation::openVIPMonth);
+    tapTwice(named("buyVIPMonth"));
+    open(&HubNavigation::openShuijinshop);
+    const eng::Vec2 buy = middleOf(inRow(3, "goumai_01"));
+    tapAt(buy);
+    EXPECT_FALSE(isLoading());
+    EXPECT_EQ(productsAsked(), std::vector{kMonthCardProduct});
+
+    hostCallback(HostCall::Purchase, R"([{"result": "0"}])");
+    waitForBox("returns_transaction_fails");
+    dismiss();
+    tapAt(buy);
+    EXPECT_TRUE(isLoading());
+    EXPECT_EQ(productsAsked(), (std::vector{kMonthCardProduct, 3}));
+}
+
 TEST_F(Store, TheVipBlockSuitsAnyLevel) {
     struct Case {
         int level, paid;

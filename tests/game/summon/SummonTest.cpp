@@ -136,26 +136,31 @@ TEST_F(Summoning, BallsShowTheRanksAndOnlyNewRarePetsAreAnnounced) {
     EXPECT_THAT(watchResult(), testing::ElementsAre("Fernling", "Gloamdrake"));
 }
 
-TEST_F(Summoning, NothingAnswersDuringARevealAndItEndsWithItsScreen) {
+TEST_F(Summoning, ARevealEndsWithItsScreen) {
     openSummon();
     drawThese({41});
     wait(kEffectSeconds - 1);
     EXPECT_EQ(named("ball02"), nullptr);
     waitFor<newPetEffect>();
-    tap("fanhui");
-    tapAt({67, 56});
-    EXPECT_TRUE(hub().isOpen(HubScreen::SummonResult));
     hub().openzhuangtaiLoad();
     EXPECT_EQ(shown<newPetEffect>(), nullptr);
     wait(5);
 }
 
-TEST_F(Summoning, ARevealThatIsTappedAwayLetsTheWalkGoOn) {
+TEST_F(Summoning, ARevealTakesTouchesOnlyWhenItsLayoutSaysSo) {
+    // The hidden bottom menu's pets button lies under the tap.
+    constexpr eng::Vec2 kHiddenButton{67, 56};
     openSummon();
     drawThese({41});
-    // As a layout with "touch" has it.
-    waitFor<newPetEffectLayer>()->takeTouches(priority::kPopup);
-    tapAt({320, 480});
+    waitFor<newPetEffectLayer>()->setTouchEnabled(false);
+    tapAt(kHiddenButton);
+    EXPECT_FALSE(hub().isOpen(HubScreen::SummonResult)) << "a reveal whose layout leaves touch off is tapped through";
+
+    openSummon();
+    drawThese({57});
+    waitFor<newPetEffect>();
+    tapAt(kHiddenButton);
+    EXPECT_TRUE(hub().isOpen(HubScreen::SummonResult)) << "the layout turns touch on, and a tap ends the reveal";
     EXPECT_EQ(shown<newPetEffect>(), nullptr);
     wait(0.6);
     tap("fanhui");
