@@ -36,7 +36,7 @@ void MailList::bind(eng::Binder& layout) {
 
 void MailList::showMails(const char* descriptionKey) {
     updataShow();
-    showList(descriptionKey, {.spacers = 2, .slideIn = true});
+    showList(descriptionKey, {.spacers = 2, .slideIn = true, .rowY = 0});
     list()->cutOffAbove(tabs_->y());
 }
 

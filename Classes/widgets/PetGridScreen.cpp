@@ -60,8 +60,7 @@ eng::Rect PetGridScreen::revealPet(const heroItemData* pet) {
     return cell ? eng::Rect(cell->toWindow({0, 0}) - eng::Vec2(0, screenOffset()), sample.size()) : sample;
 }
 
-bool PetGridScreen::showDetails(heroItemData* pet) {
+void PetGridScreen::showDetails(heroItemData* pet) {
     if (pet)
         hub().openXiangQing(pet);
-    return pet != nullptr;
 }
