@@ -10,12 +10,14 @@ void HelpIndexLayer::bind(eng::Binder& layout) {
     layout.member("label_faq1", title_);
     layout.member("node_func", panel_);
     layout.member("sureBtn", closeArea_);
+    layout.member("colorLayer", shade_);
 }
 
 void HelpIndexLayer::onLoaded() {
     topics_ = PlayerMgr::getHelpDataVec();
     shiftDown({panel_, templates().area}, 0.5F);
-    showPopupList({.spacers = 0, .pressable = true, .touchPriority = priority::kPopup});
+    shiftDown({shade_});
+    showPopupList({.spacers = 0, .pressable = true, .touchPriority = priority::kPopup, .rowY = 0});
 }
 
 bool HelpIndexLayer::onTouchBegan(const eng::Touch& touch) {

@@ -125,6 +125,7 @@ TEST_F(Menus, RowsSlideInFromAlternateSidesAndComeToRest) {
 TEST_F(Menus, ACodeIsSentAsTypedUnlessItIsEmpty) {
     playAtHome();
     open(&HubNavigation::openDuihuanma);
+    EXPECT_EQ(named("codeBox")->windowBounds().size(), eng::Size(222, 50));
     tap("star");
     waitForBox("exchangeCode");
     tap("sure1");
