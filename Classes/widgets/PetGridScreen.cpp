@@ -13,9 +13,10 @@ void PetGridScreen::bindPetGrid(eng::Binder& layout, const char* first, const ch
     layout.button(sortHandler, this, &PetGridScreen::itemPaixu);
 }
 
-void PetGridScreen::showPetGrid(const char* descriptionKey, const ListOptions& options) {
+void PetGridScreen::showPetGrid(const char* descriptionKey, const ListOptions& options,
+                                const ListPlacement& placement) {
     readPets();
-    showList(descriptionKey, options);
+    showList(descriptionKey, options, placement);
 }
 
 void PetGridScreen::itemPaixu() {

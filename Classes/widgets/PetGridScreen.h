@@ -11,7 +11,7 @@ protected:
     void bindPetGrid(eng::Binder& layout, const char* first, const char* right, const char* below,
                      const char* sortHandler = "paixu");
     /// Reads the pets, and then does what showList() does.
-    void showPetGrid(const char* descriptionKey, const ListOptions& options = {});
+    void showPetGrid(const char* descriptionKey, const ListOptions& options = {}, const ListPlacement& placement = {});
     /// Reads the pets afresh, and shows them from the top.
     virtual void ItemSort();
     void showCounts();

@@ -1,3 +1,4 @@
+#include "CData.h"
 #include "help/HelpCnt.h"
 #include "help/HelpIndex.h"
 #include "tests/game/ScreenTest.h"
@@ -75,6 +76,12 @@ TEST_F(Placement, EachScreenMovesItsBlocksAsItsLayoutAsks) {
              return hub().currentScreen();
          },
          {{"view_rect", 152, 100}, {"node_func", 0, 100}, {"node_shuoming", 70, 100}}},
+        {"food picker",
+         [](Placement& test) {
+             gameData().setSelectItem(hub().pets().front().get());
+             return test.openFromHub(&HubNavigation::openXuanzeBeibao);
+         },
+         {{"view_rec", 282, 90, 100}, {"node_sell", 0, 90}, {"node_func", 0, 100}, {"node_shouming", 70, 100}}},
         {"help",
          [](Placement& test) {
              test.tap("helpClick");
