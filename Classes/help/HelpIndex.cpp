@@ -31,7 +31,7 @@ bool HelpIndexLayer::onTouchBegan(const eng::Touch& touch) {
 
 void HelpIndexLayer::fillRow(Row& row, int index) {
     row.background("ccbResources/out_ui/u_05a.png");
-    row.label(title_, getLanguageDec(topics_.at(index).title));
+    row.centredLabel(title_, getLanguageDec(topics_.at(index).title));
 }
 
 void HelpIndexLayer::onRowTapped(int index, eng::Vec2 /*point*/) {

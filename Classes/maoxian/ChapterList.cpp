@@ -50,7 +50,7 @@ void ChapterList::fillRow(Row& row, int index) {
     row.background(rowPicture_);
     const bool passed = StarSource(entry.dungeonType, entry.chapter->id).isChapterPassed();
     seal_.add(row, passed ? ProgressSeal::Cleared : ProgressSeal::Fresh);
-    row.label(name_, getLanguageDec(entry.chapter->name));
+    row.label(name_, getLanguageDec(entry.chapter->name))->setAnchor({0, 0});
     if (entry.event)
         showEvent(row, *entry.event);
 }

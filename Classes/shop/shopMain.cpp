@@ -87,9 +87,7 @@ void shopMainLayer::fillRow(Row& row, int index) {
     const Entry& entry = kEntries.at(number);
     row.background(number == kLimitedEntry ? "ccbResources/out_ui/u_05a.png" : "ccbResources/out_ui/u_05.png");
     row.sprite(emblem_, formatText("shop/menu_%s.png", entry.topic));
-    eng::Label* caption = row.label(caption_, getConfigOfchinese(entry.caption));
-    caption->setAnchor({0.5F, 0.5F});
-    caption->setPosition(row.node()->size().middle());
+    row.centredLabel(caption_, getConfigOfchinese(entry.caption));
     row.label(hint_, getConfigOfchinese(formatText("shopMenu_%s", entry.topic)));
     if (number == kTicketsEntry && !mayUseTickets()) {
         row.sprite(lockBadge_, "ccbResources/out_ui/zhaohuan_shengyu.png");
