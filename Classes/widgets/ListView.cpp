@@ -118,7 +118,7 @@ void ListView::onTouchMoved(const eng::Touch& touch) {
 
 void ListView::onTouchEnded(const eng::Touch& touch) {
     touch_ = touch;
-    tapped_ = press_.ended(touch);
+    tapped_ = press_.ended(touch) && (!options_.strictSlop || touch.distanceFromStart() < eng::kTapSlop);
     forwarder_.ended(touch);
 }
 

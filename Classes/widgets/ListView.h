@@ -34,6 +34,8 @@ struct ListOptions {
     bool wholeGap = false;
     /// How high a row stands in its cell. By default it stands on the gap under it, and its top meets the cell's.
     std::optional<float> rowY;
+    /// A tap must end less than eng::kTapSlop from its start, where most lists take one that ends at the slop too.
+    bool strictSlop = false;
 };
 
 /// The template members that give a list its geometry. All three have the same parent.
