@@ -75,9 +75,11 @@ void Achievement_Layer::fillRow(Row& row, int index) {
     }
 }
 
-void Achievement_Layer::onRowTapped(int index, eng::Vec2 point) {
+void Achievement_Layer::onRowTapped(int index, eng::Vec2 /*point*/) {
+    // The badge is the one that the finger went down on.
+    const eng::Vec2 press = list()->touchStart();
     for (int badge = index * kColumns; badge < std::min((index + 1) * kColumns, badges_); ++badge) {
-        if (!isInColumn(point - shiftOf(badge), templates().firstRow))
+        if (!isInColumn(press - shiftOf(badge), templates().firstRow, ColumnReach::Unscaled))
             continue;
         playClick();
         const AchievementInfo& achievement = achievements().at(badge);

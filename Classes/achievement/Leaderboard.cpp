@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kPodium = 3;
 constexpr float kRowGap = 20;
+/// A row stands this high in its cell, and reaches into the one above.
+constexpr float kRowY = 50;
 constexpr int kFewestTabs = 2;
 constexpr int kMostTabs = 4;
 constexpr eng::Vec2 kRankLift{0, 5};
@@ -92,7 +94,9 @@ void Leaderboard::bind(eng::Binder& layout) {
 
 void Leaderboard::onLoaded() {
     const BoardSettings& settings = settingsOf(board_);
-    showList(settings.description, {.spacers = 3, .pitch = templates().firstRow->y() - nextRow_->y() + kRowGap});
+    showList(settings.description,
+             {.spacers = 3, .pitch = templates().firstRow->y() - nextRow_->y() + kRowGap, .rowY = kRowY},
+             {.listGrowth = 0.5F, .buttonsDrop = 0.5F});
     list()->cutOffAboveFirstRow();
     showTabBar();
     listen(settings.command, this, &Leaderboard::receiveStageRanking);

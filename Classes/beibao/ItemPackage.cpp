@@ -7,6 +7,7 @@
 
 void ItemPackageLayer::bind(eng::Binder& layout) {
     bindPetGrid(layout, "item_01", "item_02", "item_03");
+    setColumns({.tap = ColumnReach::Drawn, .holds = true});
     layout.member("new", newMark_);
     layout.member("addBgLab", expandCaption_);
     layout.button("fanhui", this, &ItemPackageLayer::fanhui);
@@ -57,9 +58,8 @@ void ItemPackageLayer::onCellTapped(int index) {
         hub().openItemLock();
 }
 
-bool ItemPackageLayer::onCellHeld(int index) {
+void ItemPackageLayer::onCellHeld(int index) {
     showDetails(selectPet(index));
-    return true;
 }
 
 heroItemData* ItemPackageLayer::selectPet(int index) {

@@ -20,7 +20,7 @@ private:
     int cellCount() override;
     void fillCell(Row& cell, int index) override;
     void onCellTapped(int index) override;
-    bool onCellHeld(int index) override;
+    void onCellHeld(int index) override;
     /// Selects the cell's pet, which is then no longer new; null for an empty slot.
     heroItemData* selectPet(int index);
 

@@ -6,6 +6,7 @@
 
 void newBianDuiXuanZeLayer::bind(eng::Binder& layout) {
     bindPetGrid(layout, "duiyuan1", "duiyuan2", "duiyuan3", "biandui_paixu");
+    setColumns({.holds = true});
     layout.button("fanhui", this, &newBianDuiXuanZeLayer::fanhui);
 }
 
@@ -40,10 +41,9 @@ void newBianDuiXuanZeLayer::onCellTapped(int index) {
     }
 }
 
-bool newBianDuiXuanZeLayer::onCellHeld(int index) {
+void newBianDuiXuanZeLayer::onCellHeld(int index) {
+    // A hold on the first cell has nothing to show, and uses the press up all the same: it ends in no removal.
     showDetails(petIn(index));
-    // A hold on the first cell has nothing to show, but must not end in a removal either.
-    return true;
 }
 
 void newBianDuiXuanZeLayer::choose(heroItemData* pet) {

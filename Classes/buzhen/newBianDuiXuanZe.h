@@ -14,7 +14,7 @@ public:
 private:
     void fillCell(Row& cell, int index) override;
     void onCellTapped(int index) override;
-    bool onCellHeld(int index) override;
+    void onCellHeld(int index) override;
     void fanhui();
 
     [[nodiscard]] int firstPetCell() const override { return slot_ == 1 ? 0 : 1; }

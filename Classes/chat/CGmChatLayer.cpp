@@ -192,7 +192,7 @@ void CGmChatLayer::_insertMsg(const chatMsgData* message) {
 void CGmChatLayer::scrollMessageToButtom() {
     log_->arrange();
     log_->setOffset(log_->endOffset());
-    thumb_.follow();
+    thumb_.fit();
 }
 
 void CGmChatLayer::onKefuTabMenuItemClick(const eng::Node* button) {
@@ -243,14 +243,21 @@ void CGmChatLayer::responseRecieveMsg(eng::Note messageId) {
 }
 
 bool CGmChatLayer::onTouchBegan(const eng::Touch& touch) {
-    return thumb_.grab(touch) || logTouch_.began(touch, {log_});
+    if (thumb_.grab(touch))
+        return true;
+    if (!logTouch_.began(touch, {log_}))
+        return false;
+    thumb_.holdView();
+    return true;
 }
 
 void CGmChatLayer::onTouchMoved(const eng::Touch& touch) {
-    if (thumb_.isHeld())
+    if (thumb_.isHeld()) {
         thumb_.drag(touch);
-    else
+    } else {
         logTouch_.moved(touch);
+        thumb_.dragView(touch);
+    }
 }
 
 void CGmChatLayer::onTouchEnded(const eng::Touch& touch) {

@@ -15,9 +15,8 @@ void ScrollThumb::attach(eng::Node* thumb, eng::ScrollView* view) {
     fullScale_ = thumb->scaleY();
 }
 
-void ScrollThumb::follow() {
-    if (held_)
-        return;
+void ScrollThumb::fit() {
+    lastOffset_ = view_->offset().y;
     const float content = view_->contentSize().height;
     const float hidden = content - view_->height();
     thumb_->setScaleY(hidden > 0 ? fullScale_ * std::max(view_->height() / content, kSmallestShare) : fullScale_);
@@ -37,4 +36,17 @@ void ScrollThumb::drag(const eng::Touch& touch) {
     if (progress < kSnap || progress > 1 - kSnap)
         progress = std::round(progress);
     view_->setOffset({0, eng::mix(view_->startOffset().y, view_->endOffset().y, progress)});
+}
+
+void ScrollThumb::follow() {
+    const float moved = view_->offset().y - std::exchange(lastOffset_, view_->offset().y);
+    const float hidden = view_->contentSize().height - view_->height();
+    if (!held_ && !viewHeld_ && hidden > 0)
+        moveBy(moved / hidden);
+}
+
+void ScrollThumb::dragView(const eng::Touch& touch) {
+    const float hidden = view_->contentSize().height - view_->height();
+    if (hidden > 0)
+        moveBy(touch.delta().y / hidden);
 }

@@ -19,7 +19,7 @@ private:
     void fillCell(Row& cell, int index) override;
     void onCellTapped(int index) override;
     void onGapTapped() override { playClick(); }
-    bool onCellHeld(int index) override { return showDetails(petAt(index)); }
+    void onCellHeld(int index) override { showDetails(petAt(index)); }
     void ItemSort() override;
 
     [[nodiscard]] bool isSelectItem(const heroItemData& pet) const { return selection_.contains(pet.chaid); }

@@ -23,7 +23,7 @@ void haoyou_mainLayer::onLoaded() {
     hub().shejiao_cishu();
     takeFriends();
     capacity_->setNumber(gameData().playerRecord.friendCount);
-    showList("shejiao_haoyou", {.slideIn = true, .pressable = true});
+    showList("shejiao_haoyou", {.slideIn = true, .pressable = true, .wholeGap = true, .strictSlop = true});
 }
 
 void haoyou_mainLayer::takeFriends() {

@@ -28,9 +28,8 @@ void haoyou_qingqiuLayer::onLoaded() {
     count_->setNumber(rowCount());
     capacity_->setNumber(kMostRequests);
     emptyNote_->setVisible(requests_.empty());
-    // A tall window lengthens the list from there, so that no gap opens under the title.
-    templates().area->moveBy({0, -kShortWindowDrop});
-    showList("shejiao_qingqiu", {.slideIn = true});
+    showList("shejiao_qingqiu", {.slideIn = true, .wholeGap = true},
+             {.listGrowth = 0, .buttonsDrop = 0.5F, .listDropWhenShort = kShortWindowDrop});
 }
 
 void haoyou_qingqiuLayer::fillRow(Row& row, int index) {

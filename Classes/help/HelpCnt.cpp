@@ -4,10 +4,12 @@ void HelpCntgLayer::bind(eng::Binder& layout) {
     layout.member("label_title", title_);
     layout.member("label_doc", text_);
     layout.member("button_1", closeArea_);
+    layout.member("colorLayer", shade_);
 }
 
 void HelpCntgLayer::onLoaded() {
-    shiftDown({this}, 0.5F);
+    // The page stays where the layout has it; only its shade follows the foot of a tall window.
+    shiftDown({shade_});
     takeTouches(priority::kPopup - 1);
 }
 

@@ -15,7 +15,7 @@ public:
 
 private:
     eng::Ref<eng::Label> title_, text_;
-    eng::Ref<eng::Node> closeArea_;
+    eng::Ref<eng::Node> closeArea_, shade_;
 };
 using HelpCntgLayerLoader = eng::LoaderOf<HelpCntgLayer>;
 

@@ -10,12 +10,14 @@ void HelpIndexLayer::bind(eng::Binder& layout) {
     layout.member("label_faq1", title_);
     layout.member("node_func", panel_);
     layout.member("sureBtn", closeArea_);
+    layout.member("colorLayer", shade_);
 }
 
 void HelpIndexLayer::onLoaded() {
     topics_ = PlayerMgr::getHelpDataVec();
     shiftDown({panel_, templates().area}, 0.5F);
-    showPopupList({.spacers = 0, .pressable = true, .touchPriority = priority::kPopup});
+    shiftDown({shade_});
+    showPopupList({.spacers = 0, .pressable = true, .touchPriority = priority::kPopup, .rowY = 0});
 }
 
 bool HelpIndexLayer::onTouchBegan(const eng::Touch& touch) {
@@ -29,7 +31,7 @@ bool HelpIndexLayer::onTouchBegan(const eng::Touch& touch) {
 
 void HelpIndexLayer::fillRow(Row& row, int index) {
     row.background("ccbResources/out_ui/u_05a.png");
-    row.label(title_, getLanguageDec(topics_.at(index).title));
+    row.centredLabel(title_, getLanguageDec(topics_.at(index).title));
 }
 
 void HelpIndexLayer::onRowTapped(int index, eng::Vec2 /*point*/) {

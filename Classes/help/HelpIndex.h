@@ -18,7 +18,7 @@ private:
     void onRowTapped(int index, eng::Vec2 point) override;
 
     eng::Ref<eng::Label> title_;
-    eng::Ref<eng::Node> panel_, closeArea_;
+    eng::Ref<eng::Node> panel_, closeArea_, shade_;
     std::vector<HelpConfig> topics_;
 };
 using HelpIndexLayerLoader = eng::LoaderOf<HelpIndexLayer>;

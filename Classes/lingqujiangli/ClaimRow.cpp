@@ -12,7 +12,9 @@ RewardList rewardsOf(const rewardDataObj* row) {
 
 void ClaimRow::fill(Row& row, const Offer& offer) const {
     row.background(offer.background);
-    row.label(title_, offer.title);
+    eng::Label* title = row.label(title_, offer.title);
+    if (offer.titleAnchor)
+        title->setAnchor(*offer.titleAnchor);
     addRewardIcons(row, slots_, offer.rewards, offer.strip);
 
     eng::Button* button = row.button(button_, {});

@@ -33,6 +33,8 @@ public:
         int key = 0;
         const char* background = "ccbResources/out_ui/lingjiang_diban.png";
         StripOptions strip = {};
+        /// In place of the template's anchor.
+        std::optional<eng::Vec2> titleAnchor;
     };
 
     /// The screen's handler takes the button that was pressed.

@@ -36,7 +36,7 @@ void MailList::bind(eng::Binder& layout) {
 
 void MailList::showMails(const char* descriptionKey) {
     updataShow();
-    showList(descriptionKey, {.spacers = 2, .slideIn = true});
+    showList(descriptionKey, {.spacers = 2, .slideIn = true, .rowY = 0});
     list()->cutOffAbove(tabs_->y());
 }
 
@@ -61,6 +61,10 @@ void MailList::fillRow(Row& row, int index) {
     row.label(age_, mailAgeText(mail.sendTime));
     row.button(view_, [id = mail.id] { checkMail(id); });
     describe(row, mail, sender_, text_);
+    // Whatever their templates say, the pieces stand on their lower left corner; the buttons, in their menu, do not.
+    for (eng::Node* piece : row.node()->children())
+        if (!piece->name().empty() && !dynamic_cast<eng::Button*>(piece))
+            piece->setAnchor({0, 0});
 }
 
 std::vector<int> MailList::claimableIds() const {

@@ -50,23 +50,19 @@ void ChapterList::fillRow(Row& row, int index) {
     row.background(rowPicture_);
     const bool passed = StarSource(entry.dungeonType, entry.chapter->id).isChapterPassed();
     seal_.add(row, passed ? ProgressSeal::Cleared : ProgressSeal::Fresh);
-    row.label(name_, getLanguageDec(entry.chapter->name));
+    row.label(name_, getLanguageDec(entry.chapter->name))->setAnchor({0, 0});
     if (entry.event)
         showEvent(row, *entry.event);
 }
 
 void ChapterList::showEvent(Row& row, const AliveFBInfo& event) const {
-    eng::Node* tag = row.sprite(eventTag_, "ccbResources/out_ui/zhaohuan_shengyu.png");
-    if (event.fbType != AliveFBInfo::Ticket) {
-        row.label(remaining_, timeLeftText(event.endTime - CData::getCurTime()));
-        row.label(bonus_, bonusText(event));
+    row.sprite(eventTag_, "ccbResources/out_ui/zhaohuan_shengyu.png");
+    if (event.fbType == AliveFBInfo::Ticket) {
+        row.label(remaining_, doChinese("ticktesCount", ticketCount(event)));
         return;
     }
-    // With no bonus below it, the tag stands level with the name.
-    eng::Node* count = row.label(remaining_, doChinese("ticktesCount", ticketCount(event)));
-    const eng::Vec2 drop{0, name_->y() - eventTag_->y()};
-    tag->moveBy(drop);
-    count->moveBy(drop);
+    row.label(remaining_, timeLeftText(event.endTime - CData::getCurTime()));
+    row.label(bonus_, bonusText(event));
 }
 
 void ChapterList::onRowTapped(int index, eng::Vec2 /*point*/) {

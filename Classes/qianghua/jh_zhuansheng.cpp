@@ -8,6 +8,8 @@
 namespace {
 
 constexpr float kBubbleDrop = 150;
+/// On a tall window the list and the sums move down by this share of the offset, and so stand a little higher.
+constexpr float kSumsDrop = 0.9F;
 
 bool isChosen(const heroItemData& pet) {
     return std::ranges::any_of(gameData().materialPets,
@@ -21,13 +23,15 @@ void jh_zhuanshengLayer::bind(eng::Binder& layout) {
     layout.member("label01", cost_);
     layout.member("label02", experience_);
     layout.member("label03", bag_);
+    layout.member("node_sell", sums_);
     layout.button("fanhui", this, &jh_zhuanshengLayer::ok);
     layout.button("qianghua01_ok", this, &jh_zhuanshengLayer::ok);
     layout.button("qianghua01_clera", this, &jh_zhuanshengLayer::clear);
 }
 
 void jh_zhuanshengLayer::onLoaded() {
-    showPetGrid("qianghua_01_1", {.trailers = hub().petCount() % kColumns == 0 ? 1 : 0});
+    showPetGrid("qianghua_01_1", {.trailers = hub().petCount() % kColumns == 0 ? 1 : 0}, {.listDrop = kSumsDrop});
+    shiftDown({sums_}, kSumsDrop);
     updateNumData();
 }
 

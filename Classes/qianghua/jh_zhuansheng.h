@@ -36,6 +36,7 @@ private:
 
     eng::Ref<heroItemData> base_ = selectedPet();
     eng::Ref<eng::Label> cost_, experience_, bag_;
+    eng::Ref<eng::Node> sums_;
 };
 using jh_zhuanshengLoader = eng::LoaderOf<jh_zhuanshengLayer>;
 using jh_zhuansheng = ScreenHost<jh_zhuanshengLayer>;

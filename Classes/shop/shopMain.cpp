@@ -34,6 +34,8 @@ constexpr std::array<Entry, 7> kEntries{{
 }};
 constexpr int kLimitedEntry = 0;
 constexpr int kTicketsEntry = 1;
+/// How far the list and the buttons move down in a window that is no taller than the design.
+constexpr float kShortWindowDrop = 20;
 
 } // namespace
 
@@ -49,7 +51,8 @@ void shopMainLayer::bind(eng::Binder& layout) {
 void shopMainLayer::onLoaded() {
     listen(cmd::kItemShops, this, &shopMainLayer::rec_stuffInfo);
     listen(cmd::kBuyFriendSize, this, &shopMainLayer::rec_buyFriendSize);
-    showList("shangdian_01", {.pressable = true});
+    showList("shangdian_01", {.pressable = true, .rowY = 0},
+             {.listGrowth = 0, .listDropWhenShort = kShortWindowDrop, .buttonsDropWhenShort = kShortWindowDrop});
     send_stuffInfo();
 }
 
@@ -84,7 +87,7 @@ void shopMainLayer::fillRow(Row& row, int index) {
     const Entry& entry = kEntries.at(number);
     row.background(number == kLimitedEntry ? "ccbResources/out_ui/u_05a.png" : "ccbResources/out_ui/u_05.png");
     row.sprite(emblem_, formatText("shop/menu_%s.png", entry.topic));
-    row.label(caption_, getConfigOfchinese(entry.caption));
+    row.centredLabel(caption_, getConfigOfchinese(entry.caption));
     row.label(hint_, getConfigOfchinese(formatText("shopMenu_%s", entry.topic)));
     if (number == kTicketsEntry && !mayUseTickets()) {
         row.sprite(lockBadge_, "ccbResources/out_ui/zhaohuan_shengyu.png");

@@ -14,6 +14,7 @@ PetRef specimen(int index) {
 
 void CollectPetPackageLayer::bind(eng::Binder& layout) {
     bindGrid(layout, "choose00", "choose01", "choose05");
+    setColumns({.tap = ColumnReach::Drawn});
     layout.member("num", number_);
     layout.member("num1", collected_);
     layout.member("num2", total_);

@@ -23,7 +23,7 @@ void vipPackageLayer::onLoaded() {
     have_ = readAmount(gameData().getVipInfo()["gold"]);
     bought_->setNumber(have_);
     readLevels();
-    showList("vip_package", {.pressable = true});
+    showList("vip_package", {.pressable = true, .rowY = 0}, {.listGrowth = 0});
     refreshVIPInfo();
 }
 

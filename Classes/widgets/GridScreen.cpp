@@ -25,22 +25,25 @@ void GridScreen::fillRow(Row& row, int index) {
     }
 }
 
-std::optional<int> GridScreen::cellUnder(int row, eng::Vec2 point) {
+std::optional<int> GridScreen::cellUnder(int row, eng::Vec2 point, ColumnReach reach) {
     const int first = row * kColumns;
     for (int column = 0; column < kColumns && first + column < cellCount(); ++column)
-        if (isInColumn(point - shiftOf(column), sampleCell()))
+        if (isInColumn(point - shiftOf(column), sampleCell(), reach))
             return first + column;
     return std::nullopt;
 }
 
 void GridScreen::onRowTapped(int index, eng::Vec2 point) {
-    if (const std::optional<int> cell = cellUnder(index, point))
+    if (const std::optional<int> cell = cellUnder(index, point, columns_.tap))
         onCellTapped(*cell);
     else
         onGapTapped();
 }
 
 bool GridScreen::onRowHeld(int index, eng::Vec2 point) {
-    const std::optional<int> cell = cellUnder(index, point);
-    return cell && onCellHeld(*cell);
+    if (!columns_.holds)
+        return false;
+    if (const std::optional<int> cell = cellUnder(index, point, columns_.hold))
+        onCellHeld(*cell);
+    return true;
 }

@@ -2,7 +2,17 @@
 
 #include "widgets/ListScreen.h"
 
-/// A list screen whose rows hold five cells each. Cells are counted from 0, row by row.
+/// How a grid answers the finger: grids differ in how far their columns reach from the x of the sample cell.
+struct GridColumns {
+    ColumnReach tap = ColumnReach::Unscaled;
+    ColumnReach hold = ColumnReach::Drawn;
+    /// A finger that rests on a row opens what the cell under it holds, and the press is used up even when it met no
+    /// cell. Without, a press is a tap however long it rests.
+    bool holds = false;
+};
+
+/// A list screen whose rows hold five cells each. Cells are counted from 0, row by row. Column j starts j pitches
+/// right of the first sample's x; a touch on none of the columns meets no cell.
 class GridScreen : public ListScreen {
 public:
     static constexpr int kColumns = 5;
@@ -14,6 +24,8 @@ protected:
     /// Names the three sample cells: the first, its right neighbour, and the first of the next row.
     void bindGrid(eng::Binder& layout, const char* first, const char* right, const char* below,
                   const char* area = "view_rec");
+    /// For a grid whose columns reach otherwise than most; call it before the first touch.
+    void setColumns(GridColumns columns) { columns_ = columns; }
     /// The first sample: the model of a cell's icon.
     [[nodiscard]] const eng::Node* sampleCell() const { return templates().firstRow; }
     void refreshCell(int index) { list()->refreshRow(index / kColumns); }
@@ -25,8 +37,8 @@ protected:
     virtual void onCellTapped(int /*index*/) {}
     /// A tap on a row has met no cell: it fell between two columns, or after the last cell.
     virtual void onGapTapped() {}
-    /// True uses the press up, so that no tap follows.
-    virtual bool onCellHeld(int /*index*/) { return false; }
+    /// Only for a grid whose columns say that it holds.
+    virtual void onCellHeld(int /*index*/) {}
 
 private:
     int rowCount() final { return (cellCount() + kColumns - 1) / kColumns; }
@@ -35,7 +47,8 @@ private:
     bool onRowHeld(int index, eng::Vec2 point) final;
 
     [[nodiscard]] eng::Vec2 shiftOf(int column) const;
-    std::optional<int> cellUnder(int row, eng::Vec2 point);
+    std::optional<int> cellUnder(int row, eng::Vec2 point, ColumnReach reach);
 
     eng::Ref<eng::Node> rightCell_;
+    GridColumns columns_;
 };

@@ -16,9 +16,18 @@ void BasicListScreen<Base>::bindList(eng::Binder& layout, const char* firstRow, 
 }
 
 template <class Base>
-void BasicListScreen<Base>::showList(const char* descriptionKey, const ListOptions& options) {
-    stretchDown(templates_.area);
-    frame_.show(descriptionKey);
+void BasicListScreen<Base>::showList(const char* descriptionKey, const ListOptions& options,
+                                     const ListPlacement& placement) {
+    eng::Node* area = templates_.area;
+    const float offset = screenOffset();
+    if (offset == 0) {
+        area->moveBy({0, -placement.listDropWhenShort});
+        frame_.show(descriptionKey, 0, placement.buttonsDropWhenShort);
+    } else {
+        area->moveBy({0, -offset * placement.listDrop});
+        area->setSize({area->width(), area->height() + offset * placement.listGrowth});
+        frame_.show(descriptionKey, offset, offset * placement.buttonsDrop);
+    }
     addList(options);
 }
 

@@ -14,6 +14,18 @@ public:
     virtual void onListScrolled(float offset) = 0;
 };
 
+/// Where the blocks of a whole list screen go. On a tall window the list's rectangle and the buttons move down by their
+/// shares of the screen offset, and the rectangle grows by its own share; the description and the counts move down by
+/// all of it. On a window no taller than the design, the rectangle and the buttons move down by so many points.
+/// The defaults keep the list's top where it is and let it reach the foot of the window.
+struct ListPlacement {
+    float listDrop = 1;
+    float listGrowth = 1;
+    float buttonsDrop = 1;
+    float listDropWhenShort = 0;
+    float buttonsDropWhenShort = 0;
+};
+
 /// The base of a layer that shows one list. A subclass calls bindList() from bind() and showList() from onLoaded(),
 /// and is the list's source. Rows that a reply brings are shown with `list()->reload()`.
 template <class Base>
@@ -25,8 +37,8 @@ public:
 protected:
     /// Binds the template rows, the list's rectangle and the blocks of ScreenFrame; and the base's return button.
     void bindList(eng::Binder& layout, const char* firstRow, const char* secondRow, const char* area = "view_rec");
-    /// For a whole screen: lengthens the list for a tall window, shows the frame and builds the list.
-    void showList(const char* descriptionKey, const ListOptions& options = {});
+    /// For a whole screen: places the list and the frame for the window, shows the frame and builds the list.
+    void showList(const char* descriptionKey, const ListOptions& options = {}, const ListPlacement& placement = {});
     /// For a popup, which moves its own members first and keeps every touch from what lies below: builds the list.
     void showPopupList(const ListOptions& options = {.spacers = 0});
     /// Builds the list where its rectangle stands, for a layer that has done the rest itself.

@@ -6,6 +6,14 @@ namespace {
 
 constexpr eng::Color kPressedShade{205, 205, 215};
 
+float pitchOf(const ListTemplates& templates, const ListOptions& options) {
+    if (!templates.secondRow)
+        return options.pitch;
+    const float distance = std::abs(templates.firstRow->y() - templates.secondRow->y());
+    const float height = templates.firstRow->height();
+    return options.wholeGap ? height + std::trunc(distance - height) : distance;
+}
+
 } // namespace
 
 void ListTemplates::bind(eng::Binder& layout, const char* first, const char* second, const char* areaName) {
@@ -20,8 +28,7 @@ ListView* ListView::create(ListSource* source, const ListTemplates& templates, c
 }
 
 ListView::ListView(ListSource* source, ListTemplates templates, const ListOptions& options)
-    : source_(source), templates_(std::move(templates)), options_(options),
-      pitch_(templates_.secondRow ? std::abs(templates_.firstRow->y() - templates_.secondRow->y()) : options.pitch) {}
+    : source_(source), templates_(std::move(templates)), options_(options), pitch_(pitchOf(templates_, options)) {}
 
 bool ListView::init() {
     const eng::Rect area = templates_.area->bounds();
@@ -67,7 +74,8 @@ void ListView::fillCell(eng::TableCell& cell, int index) {
     if (!shown)
         return;
     const eng::Rect model = templates_.firstRow->bounds();
-    Row row(cell.addAt(eng::Node::create(), {model.x - x(), pitch_ - model.height}), templates_.firstRow);
+    Row row(cell.addAt(eng::Node::create(), {model.x - x(), options_.rowY.value_or(pitch_ - model.height)}),
+            templates_.firstRow);
     row.node()->setSize(model.size());
     source_->fillRow(row, *shown);
 }
@@ -110,7 +118,7 @@ void ListView::onTouchMoved(const eng::Touch& touch) {
 
 void ListView::onTouchEnded(const eng::Touch& touch) {
     touch_ = touch;
-    tapped_ = press_.ended(touch);
+    tapped_ = press_.ended(touch) && (!options_.strictSlop || touch.distanceFromStart() < eng::kTapSlop);
     forwarder_.ended(touch);
 }
 
@@ -119,7 +127,8 @@ void ListView::onTouchCancelled(const eng::Touch& touch) {
     forwarder_.cancelled(touch);
 }
 
-bool isInColumn(eng::Vec2 point, const eng::Node* model) {
-    const eng::Rect column = model->windowBounds();
-    return point.x >= column.x && point.x <= column.maxX();
+bool isInColumn(eng::Vec2 point, const eng::Node* model, ColumnReach reach) {
+    const float left = model->parent() ? model->parent()->toWindow(model->position()).x : model->x();
+    const float width = model->width() * (reach == ColumnReach::Drawn ? model->scaleX() : 1);
+    return point.x >= left && point.x <= left + width;
 }

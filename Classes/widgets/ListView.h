@@ -30,6 +30,12 @@ struct ListOptions {
     int touchPriority = priority::kScreen;
     /// The distance between rows, for a layout that has no second template row.
     float pitch = 0;
+    /// The gap that the template rows leave between them is cut to whole points, and the pitch with it.
+    bool wholeGap = false;
+    /// How high a row stands in its cell. By default it stands on the gap under it, and its top meets the cell's.
+    std::optional<float> rowY;
+    /// A tap must end less than eng::kTapSlop from its start, where most lists take one that ends at the slop too.
+    bool strictSlop = false;
 };
 
 /// The template members that give a list its geometry. All three have the same parent.
@@ -59,6 +65,8 @@ public:
     /// What holds the row's pieces; null when the row is out of view.
     [[nodiscard]] eng::Node* rowAt(int index) const;
     [[nodiscard]] eng::TableView* table() const { return table_; }
+    /// Where the finger went down, for a source that tells its columns by the press rather than by the release.
+    [[nodiscard]] eng::Vec2 touchStart() const { return touch_.start; }
     /// Cuts the list off above that y of its parent, for the eye and for the finger.
     void cutOffAbove(float top);
     /// The same just above where the first row rests, for a list whose spacers lie behind a header of its own.
@@ -96,5 +104,10 @@ private:
     bool tapped_ = false;
 };
 
-/// Whether the point lies between the left and the right edge of a template member, whatever its height.
-bool isInColumn(eng::Vec2 point, const eng::Node* model);
+/// How far a column reaches from the x of its template member: as far as the member is drawn, scaled, or as far as its
+/// unscaled width.
+enum class ColumnReach { Drawn, Unscaled };
+
+/// Whether the point lies in a template member's column, whatever its height: from the member's x, the place of its
+/// anchor point, to the reach of its width.
+bool isInColumn(eng::Vec2 point, const eng::Node* model, ColumnReach reach = ColumnReach::Drawn);

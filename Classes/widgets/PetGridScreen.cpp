@@ -13,9 +13,10 @@ void PetGridScreen::bindPetGrid(eng::Binder& layout, const char* first, const ch
     layout.button(sortHandler, this, &PetGridScreen::itemPaixu);
 }
 
-void PetGridScreen::showPetGrid(const char* descriptionKey, const ListOptions& options) {
+void PetGridScreen::showPetGrid(const char* descriptionKey, const ListOptions& options,
+                                const ListPlacement& placement) {
     readPets();
-    showList(descriptionKey, options);
+    showList(descriptionKey, options, placement);
 }
 
 void PetGridScreen::itemPaixu() {
@@ -60,8 +61,7 @@ eng::Rect PetGridScreen::revealPet(const heroItemData* pet) {
     return cell ? eng::Rect(cell->toWindow({0, 0}) - eng::Vec2(0, screenOffset()), sample.size()) : sample;
 }
 
-bool PetGridScreen::showDetails(heroItemData* pet) {
+void PetGridScreen::showDetails(heroItemData* pet) {
     if (pet)
         hub().openXiangQing(pet);
-    return pet != nullptr;
 }

@@ -11,7 +11,7 @@ protected:
     void bindPetGrid(eng::Binder& layout, const char* first, const char* right, const char* below,
                      const char* sortHandler = "paixu");
     /// Reads the pets, and then does what showList() does.
-    void showPetGrid(const char* descriptionKey, const ListOptions& options = {});
+    void showPetGrid(const char* descriptionKey, const ListOptions& options = {}, const ListPlacement& placement = {});
     /// Reads the pets afresh, and shows them from the top.
     virtual void ItemSort();
     void showCounts();
@@ -23,8 +23,8 @@ protected:
     [[nodiscard]] heroItemData* firstPetOf(std::initializer_list<int> templateIds) const;
     /// Scrolls to a pet and tells where in the scene its cell is, for the tutorial to point at.
     eng::Rect revealPet(const heroItemData* pet);
-    /// Opens the details of the pet above the screen; false when there is no pet. Suits onCellHeld().
-    static bool showDetails(heroItemData* pet);
+    /// Opens the details of the pet above the screen, if there is one. Suits onCellHeld().
+    static void showDetails(heroItemData* pet);
 
     /// How many cells of a subclass's own come before the pets.
     [[nodiscard]] virtual int firstPetCell() const { return 0; }

@@ -40,6 +40,13 @@ eng::Label* Row::label(const eng::Label* model, std::string text) {
     return add(labelLike(model, std::move(text)), model);
 }
 
+eng::Label* Row::centredLabel(const eng::Label* model, std::string text) {
+    eng::Label* centred = label(model, std::move(text));
+    centred->setAnchor({0.5F, 0.5F});
+    centred->setPosition(node_->size().middle());
+    return centred;
+}
+
 eng::Sprite* Row::sprite(const eng::Node* model, const std::string& picture) {
     return add(eng::Sprite::create(picture), model);
 }

@@ -17,6 +17,8 @@ public:
 
     eng::Label* label(const eng::Label* model, std::string text);
     eng::Label* label(const eng::Label* model, int number) { return label(model, std::to_string(number)); }
+    /// In the look of the model, but in the middle of the row, wherever the model stands.
+    eng::Label* centredLabel(const eng::Label* model, std::string text);
     eng::Sprite* sprite(const eng::Node* model, const std::string& picture);
     /// With the model's pictures and caption. The action may capture the screen's `this`.
     eng::Button* button(const eng::Button* model, eng::Callback action);

@@ -16,11 +16,6 @@ void shiftDown(std::initializer_list<eng::Node*> nodes, float share) {
         node->moveBy({0, -screenOffset() * share});
 }
 
-void stretchDown(eng::Node* node) {
-    shiftDown({node});
-    node->setSize({node->width(), node->height() + screenOffset()});
-}
-
 void copyPlacement(eng::Node& node, const eng::Node& model, eng::Vec2 origin) {
     node.setPosition(model.position() - origin);
     node.setAnchor(model.anchor());

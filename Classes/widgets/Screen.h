@@ -62,8 +62,6 @@ void closeScreen(eng::Layer* content);
 float screenOffset();
 /// Moves the nodes down by a share of the screen offset: all of it to stay at the bottom, half to stay in the middle.
 void shiftDown(std::initializer_list<eng::Node*> nodes, float share = 1);
-/// Lengthens a node that stands on its lower edge, such as a list's rectangle, downwards by the screen offset.
-void stretchDown(eng::Node* node);
 ///@}
 
 /// @name Nodes made like a template member

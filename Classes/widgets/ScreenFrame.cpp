@@ -14,10 +14,10 @@ void ScreenFrame::bind(eng::Binder& layout) {
         layout.optionalMember("node_shuoming", descriptionBlock_);
 }
 
-void ScreenFrame::show(const char* descriptionKey, float drop) const {
+void ScreenFrame::show(const char* descriptionKey, float drop, std::optional<float> buttonsDrop) const {
     for (eng::Node* block : {buttons_, counts_, descriptionBlock_}) {
         if (block) {
-            block->moveBy({0, -drop});
+            block->moveBy({0, -(block == buttons_ ? buttonsDrop.value_or(drop) : drop)});
             block->setZ(kAboveListZ);
         }
     }

@@ -16,6 +16,7 @@ constexpr GoalPanel::Goals kLevels{
     .refreshBadge = &reward_mainLayer::showRewardCountByLevel,
     .reached = [] { return gameData().playerRecord.level; },
     .title = [](int level) { return doChinese("level", level); },
+    .titleAnchor = eng::Vec2{},
 };
 
 constexpr GoalPanel::Goals kLoginDays{
@@ -44,7 +45,7 @@ void GoalPanel::bind(eng::Binder& layout) {
 void GoalPanel::onLoaded() {
     listen(goals_.command, this, &GoalPanel::receiveClaim);
     findUnclaimed();
-    showList(goals_.description, {.spacers = 2});
+    showList(goals_.description, {.spacers = 2, .rowY = 0}, {.listGrowth = 0});
     list()->cutOffAboveFirstRow();
 }
 
@@ -63,7 +64,8 @@ void GoalPanel::fillRow(Row& row, int index) {
                          .rewards = rewardsOf(award),
                          .earned = goals_.reached() >= award->result,
                          .key = award->result,
-                         .strip = {.overflow = StripOptions::LastSlot, .currencyAnchor = eng::Vec2{}}});
+                         .strip = {.overflow = StripOptions::LastSlot, .currencyAnchor = eng::Vec2{}},
+                         .titleAnchor = goals_.titleAnchor});
 }
 
 void GoalPanel::reward_rec(eng::Node* sender) {

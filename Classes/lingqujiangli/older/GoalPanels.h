@@ -18,6 +18,8 @@ public:
         BadgeRefresher refreshBadge;
         int (*reached)();
         std::string (*title)(int goal);
+        /// In place of the template's anchor.
+        std::optional<eng::Vec2> titleAnchor;
     };
 
     void bind(eng::Binder& layout) override;

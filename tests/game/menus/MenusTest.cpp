@@ -71,6 +71,9 @@ TEST_P(TourMenus, SettingsAndGiftCodes) {
 TEST_P(TourMenus, Help) {
     playAtHome();
     tap("helpClick");
+    const eng::Label* title = inRow<eng::Label>(0, "label_faq1");
+    EXPECT_EQ(title->position(), shown<ListView>()->rowAt(0)->size().middle());
+    EXPECT_EQ(title->anchor(), eng::Vec2(0.5F, 0.5F));
     shot("help");
     tapText("How to play");
     EXPECT_THAT(textOf("label_doc"), HasSubstr("billiards"));
@@ -125,6 +128,7 @@ TEST_F(Menus, RowsSlideInFromAlternateSidesAndComeToRest) {
 TEST_F(Menus, ACodeIsSentAsTypedUnlessItIsEmpty) {
     playAtHome();
     open(&HubNavigation::openDuihuanma);
+    EXPECT_EQ(named("codeBox")->windowBounds().size(), eng::Size(222, 50));
     tap("star");
     waitForBox("exchangeCode");
     tap("sure1");

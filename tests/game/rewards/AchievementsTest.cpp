@@ -84,4 +84,11 @@ TEST_F(AchievementScreen, OnlyATapOnABadgeOpensItsPopup) {
     EXPECT_EQ(shown<AchievementCnt>(), nullptr);
 }
 
+TEST_F(AchievementScreen, ATapOpensTheBadgeWhereItWentDown) {
+    // The first badge of a row is 172 wide, and the next one starts 18 points further on.
+    const eng::Node* row = shown<ListView>()->rowAt(0);
+    drag(row->toWindow({166, 90}), row->toWindow({181, 90}));
+    EXPECT_NE(shown<AchievementCnt>(), nullptr);
+}
+
 } // namespace

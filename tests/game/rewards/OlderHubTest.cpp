@@ -47,10 +47,12 @@ TEST_F(OlderHub, AClaimedGoalLeavesItsList) {
     pressInRow(1, "lingjiang_lingqu");
     press("sure1");
     EXPECT_EQ(textInRow(1, "label_level"), "Reach level 15");
+    EXPECT_EQ(inRow<eng::Label>(1, "label_level")->anchor(), eng::Vec2());
     EXPECT_THAT(badge("cishu_02"), HasSubstr("cishu_2"));
 
     press("lingjiang_leiji");
     EXPECT_EQ(textInRow(0, "label_level"), "Days played: 2/2");
+    EXPECT_EQ(inRow<eng::Label>(0, "label_level")->anchor(), eng::Vec2(0, 0.5F));
     pressInRow(0, "lingjiang_lingqu");
     EXPECT_EQ(textInRow(0, "label_level"), "Days played: 2/5");
     EXPECT_THAT(badge("cishu_04"), IsEmpty());

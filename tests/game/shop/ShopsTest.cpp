@@ -93,6 +93,15 @@ TEST_P(TourShops, TheCombinedShopPutsTimedGoodsFirst) {
     EXPECT_EQ(boxText(), "");
 }
 
+TEST_F(Shops, AnEntrysNameStandsInTheMiddleOfItsRow) {
+    open(&HubNavigation::openShop);
+    for (int row = 0; row < 3; ++row) {
+        const eng::Label* caption = inRow<eng::Label>(row, "label_01");
+        EXPECT_EQ(caption->anchor(), eng::Vec2(0.5F, 0.5F));
+        EXPECT_EQ(caption->position(), shown<ListView>()->rowAt(row)->size().middle());
+    }
+}
+
 TEST_F(Shops, TimesAreRoundedUp) {
     prepareReply(cmd::kTicketShop, R"({"data": [{"time": 0}, {"time": 59}, {"time": 60}, {"time": 61}]})");
     open(&HubNavigation::openShopTickets);

@@ -214,6 +214,10 @@ TEST_F(Friends, AStillTapWorksAfterAHoldAndBlankSpaceOpensNobody) {
     hold(middleOf(named("label_name")), 0.6);
     tapAt({320, 400});
     EXPECT_TRUE(hub().isOpen(HubScreen::Friends));
+    // Here a tap must end less than 20 points from where it began.
+    const eng::Vec2 name = middleOf(named("label_name"));
+    drag(name, name + eng::Vec2(20, 0));
+    EXPECT_TRUE(hub().isOpen(HubScreen::Friends));
     press("label_name");
     EXPECT_EQ(textOf("friendName"), "阿宝");
 }

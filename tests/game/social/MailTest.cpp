@@ -39,6 +39,16 @@ TEST_F(Mail, ANewMailComesOnTopAndIsMarkedUntilRead) {
     EXPECT_EQ(textOf("count"), "4");
 }
 
+TEST_F(Mail, EveryPieceOfARowButItsButtonsStandsOnItsCorner) {
+    for (const char* member : {"label_id", "label_name01", "label_shijian01"})
+        shown<MailList>()->find(member)->setAnchor({0.5F, 0.5F});
+    shown<MailList>()->list()->refresh();
+    const eng::Node* row = shown<MailList>()->list()->rowAt(0);
+    for (const char* piece : {"label_id", "label_name01", "label_shijian01", "youjianicon_01", "new01", "fujian"})
+        EXPECT_EQ(row->find(piece)->anchor(), eng::Vec2()) << piece;
+    EXPECT_EQ(row->find("chakan")->anchor(), eng::Vec2(0.5F, 0.5F));
+}
+
 TEST_F(Mail, AMailReadBeforeOpensAtOnceWithoutAsking) {
     pressRow("chakan", 3);
     press("fanhui");

@@ -152,4 +152,22 @@ TEST_F(ServiceChat, TheThumbAndTheLogFollowEachOther) {
     EXPECT_GT(thumb->y(), middle);
 }
 
+TEST_F(ServiceChat, AFingerOnTheLogMovesTheThumbTheOtherWayFromItsFirstPoint) {
+    open();
+    const eng::Node* thumb = named("progress");
+    const float track = thumb->bounds().height;
+    for (int id = 900; id < 960; ++id)
+        server().pushChat(chat::ServiceText{id, 1, 0, "Desk", "Hi"});
+    rest();
+    const RichTextUI* log = shown<RichTextUI>();
+    const float travel = track - thumb->bounds().height;
+    const float hidden = log->contentSize().height - log->height();
+    const float start = thumb->y();
+    // The log itself waits for more than 20 points before it moves.
+    drag(middleOf(log), middleOf(log) - eng::Vec2(0, 60));
+    EXPECT_NEAR(thumb->y(), start + travel * 60 / hidden, 0.01);
+    drag(middleOf(log), middleOf(log) + eng::Vec2(0, 60));
+    EXPECT_NEAR(thumb->y(), start, 0.01);
+}
+
 } // namespace

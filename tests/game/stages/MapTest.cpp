@@ -63,6 +63,9 @@ TEST_F(Maps, EventsShowTheirTimeBonusAndTickets) {
     EXPECT_EQ(textIn(301, "label_01a"), "Tickets: 2");
     EXPECT_EQ(textIn(201, "label_01a"), "0 min left");
     EXPECT_EQ(textIn(201, "label_02a") + textIn(301, "label_02a"), "");
+    for (const char* piece : {"time_bg", "label_01a"})
+        EXPECT_EQ(row(301)->find(piece)->position(), row(202)->find(piece)->position()) << piece;
+    EXPECT_EQ(row(202)->find("label_01c")->anchor(), eng::Vec2());
 
     go(row(301));
     EXPECT_EQ(levelMap().getSelectFBType(), DungeonType::TicketEvent);

@@ -1,6 +1,7 @@
 #include "guide/MaskLayer.h"
 #include "tests/game/stages/OnTheMap.h"
 #include "widgets/ListView.h"
+#include "yuanjun/yuanj_main.h"
 
 using ::testing::ElementsAre;
 
@@ -35,6 +36,15 @@ TEST_F(Reinforcements, ATapHiresAndNeitherADragNorAHoldOnTheIconDoes) {
     EXPECT_EQ(requests(cmd::kReinforcements).size(), 1U);
     go("fanhui");
     EXPECT_TRUE(hub().isOpen(HubScreen::AdventureStages));
+}
+
+TEST_F(Reinforcements, TheIconsColumnReachesFromWhereItsTemplateStands) {
+    pickStage(kNextStage);
+    const JsonView first = levelMap().getEmployFriendJsonData()[0];
+    // Drawn from its right edge, the template would cover none of the column that it stands for.
+    shown<yuanj_mainLayer>()->find("micon")->setAnchor({1, 0});
+    hold(middleOf(row(first["friendId"].asInt())->find("micon")) + eng::Vec2(20, 0), 0.7);
+    EXPECT_EQ(textOf("mno"), first["petId"].asString());
 }
 
 TEST_F(Reinforcements, AStrangerLendsNoLeaderSkill) {

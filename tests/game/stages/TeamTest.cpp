@@ -1,3 +1,4 @@
+#include "buzhen/newBianDuiXuanZe.h"
 #include "guide/MaskLayer.h"
 #include "tests/game/stages/OnTheMap.h"
 #include "widgets/GridScreen.h"
@@ -104,6 +105,23 @@ TEST_F(Teams, AHoldShowsAPetsDetailsAndChoosesNothing) {
     go("chongzhi");
     hold(middleOf(place(3)), 0.7);
     EXPECT_TRUE(hub().isOpen(HubScreen::SlotPicker)) << "an empty place has no details";
+}
+
+TEST_F(Teams, ThePickerTakesATapAsFarAsACellIsWideAndAHoldAsFarAsItIsDrawn) {
+    go(place(2));
+    // The cells that are drawn already keep their size: only the columns change.
+    shown<newBianDuiXuanZeLayer>()->find("duiyuan1")->setScale(0.6F);
+    const eng::Node* cell = cellOf(first[2]);
+    hold(cell->toWindow({80, 50}), 0.7);
+    EXPECT_FALSE(named("mname"));
+    hold(cell->toWindow({50, 50}), 0.7);
+    EXPECT_EQ(textOf("mname"), hub().getPetInfo(first[2])->name);
+    go("fanhui");
+    EXPECT_TRUE(hub().isOpen(HubScreen::SlotPicker));
+    tapAt(cellOf(first[2])->toWindow({80, 50}));
+    settle();
+    EXPECT_TRUE(hub().isOpen(HubScreen::PetActions));
+    EXPECT_EQ(gameData().getSelectItem()->chaid, first[2]);
 }
 
 TEST_F(Teams, AFingerThatWandersAfterAHoldTurnsNoPageBehindTheDetails) {

@@ -1,6 +1,7 @@
 #include "CData.h"
 #include "tests/support/Game.h"
 #include "widgets/CountBadge.h"
+#include "widgets/GridScreen.h"
 #include "widgets/ListView.h"
 #include "widgets/Rewards.h"
 #include "widgets/TimeText.h"
@@ -90,6 +91,103 @@ TEST_F(List, WhatIsCutOffTakesNoTouch) {
     tapAt(onRow(-1));
     tapAt(onRow(-1, 540));
     EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(List, ARowStandsInItsCellAsTheListSays) {
+    // Rows of 80 whose templates stand 100.5 apart, which leaves a gap of 20.5 under each.
+    const ListTemplates templates{box({0, 200, 640, 600}), box({40, 620, 560, 80}), box({40, 519.5F, 560, 80})};
+    const std::pair<ListOptions, std::array<float, 2>> cases[] = {
+        {{}, {619.5F, 519}},
+        {{.wholeGap = true}, {620, 520}},
+        {{.rowY = 0}, {599, 498.5F}},
+        {{.rowY = 50}, {649, 548.5F}},
+    };
+    for (const auto& [options, rowYs] : cases) {
+        ListView* other = scene()->addChild(ListView::create(this, templates, options));
+        for (int row = 0; row < 2; ++row) {
+            EXPECT_EQ(other->rowAt(row)->windowBounds().y, rowYs.at(row)) << row;
+            EXPECT_EQ(other->rowAt(row)->windowBounds().size(), eng::Size(560, 80));
+        }
+        other->removeFromParent();
+    }
+}
+
+/// Seven cells of 100 at a pitch of 115 on rows of 115, whose template is drawn at 0.6 of its size about its middle:
+/// the first column's cell is drawn from x 10 to 70, while its template stands at x 40.
+class Grid : public test::GameStage {
+protected:
+    class Screen : public GridScreen {
+    public:
+        Screen(GridColumns columns, std::vector<std::string>& events) : columns_(columns), events_(events) {}
+
+        bool init() override {
+            const auto add = [this](eng::Rect rect) {
+                eng::Node* node = addChild(box(rect));
+                node->setAnchor({0.5F, 0});
+                node->setScale(0.6F);
+                return node;
+            };
+            const eng::Binder::Members members{{"view_rec", addChild(box({0, 200, 640, 600}))},
+                                               {"first", add({40, 627, 100, 100})},
+                                               {"right", add({155, 627, 100, 100})},
+                                               {"below", add({40, 512, 100, 100})}};
+            eng::Binder layout("grid", members, {});
+            bindGrid(layout, "first", "right", "below");
+            setColumns(columns_);
+            showList(nullptr);
+            return true;
+        }
+
+    private:
+        int cellCount() override { return 7; }
+        void fillCell(Row& cell, int /*index*/) override {
+            cell.sprite(sampleCell(), "ccbResources/out_ui/m_icon.png");
+        }
+        void onCellTapped(int index) override { events_.push_back(formatText("tap %d", index)); }
+        void onGapTapped() override { events_.push_back("gap"); }
+        void onCellHeld(int index) override { events_.push_back(formatText("hold %d", index)); }
+
+        GridColumns columns_;
+        std::vector<std::string>& events_;
+    };
+
+    ~Grid() override { stopEngine(); }
+
+    /// What a touch at that x on the first row of cells comes to.
+    std::vector<std::string> touch(GridColumns columns, float x, bool held) {
+        std::vector<std::string> events;
+        auto* screen = scene()->addChild(eng::create<Screen>(columns, events));
+        step();
+        if (held)
+            hold({x, 627}, 0.6);
+        else
+            tapAt({x, 627});
+        screen->removeFromParent();
+        return events;
+    }
+};
+
+TEST_F(Grid, AColumnReachesFromItsTemplatesPlaceAsFarAsTheGridSays) {
+    const GridColumns unscaled{.tap = ColumnReach::Unscaled, .hold = ColumnReach::Unscaled, .holds = true};
+    const GridColumns drawn{.tap = ColumnReach::Drawn, .hold = ColumnReach::Drawn, .holds = true};
+    const GridColumns tapsOnly{.tap = ColumnReach::Drawn};
+    const std::tuple<GridColumns, float, bool, std::vector<std::string>> cases[] = {
+        {unscaled, 25, false, {"gap"}},
+        {unscaled, 90, false, {"tap 0"}},
+        {unscaled, 140, false, {"tap 0"}},
+        {unscaled, 141, false, {"gap"}},
+        {unscaled, 255, false, {"tap 1"}},
+        {drawn, 90, false, {"tap 0"}},
+        {drawn, 100, false, {"tap 0"}},
+        {drawn, 120, false, {"gap"}},
+        {unscaled, 120, true, {"hold 0"}},
+        {drawn, 90, true, {"hold 0"}},
+        // A hold that meets no cell uses the press up all the same.
+        {drawn, 120, true, {}},
+        {tapsOnly, 90, true, {"tap 0"}},
+    };
+    for (const auto& [columns, x, held, expected] : cases)
+        EXPECT_EQ(touch(columns, x, held), expected) << x << (held ? " held" : " tapped");
 }
 
 TEST(Swipe, NeedsMoreThanFiftyPoints) {
