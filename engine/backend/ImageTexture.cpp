@@ -34,6 +34,13 @@ Level& ImageTexture::level(int halvings) {
     return wanted;
 }
 
+std::size_t ImageTexture::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const Level& made : levels_)
+        bytes += made.image.pixels.size() * sizeof(Pixel);
+    return bytes;
+}
+
 Image ImageTexture::decode() {
     if (std::optional<Image> image = decodePng(std::exchange(png_, {})))
         return std::move(*image);

@@ -29,6 +29,8 @@ public:
 
     /// The picture halved that many times. Damaged pixels are reported, and transparent.
     Level& level(int halvings);
+    /// The bytes of the pixels made so far, at every size.
+    [[nodiscard]] std::size_t decodedBytes() const;
 
 private:
     Image decode();
