@@ -3,11 +3,39 @@
 #include "engine/backend/Sampler.h"
 #include "engine/core/Log.h"
 
+#include <bit>
+
 namespace eng::backend {
 namespace {
 
+/// Each byte of the two, (a + b + 1) / 2: what filtering makes of a point halfway between two pixels.
+std::uint32_t averaged(std::uint32_t a, std::uint32_t b) {
+    return (a | b) - (((a ^ b) & 0xFEFEFEFEU) >> 1);
+}
+
+std::uint32_t word(Pixel pixel) {
+    return std::bit_cast<std::uint32_t>(pixel);
+}
+
+/// The same as filtering at the middle of each two by two pixels, at the cost of a few operations a pixel.
+Image halvedEvenly(const Image& image) {
+    Image half = Image::unset({image.width / 2, image.height / 2});
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel* top = image.row(2 * y);
+        const Pixel* bottom = image.row(2 * y + 1);
+        Pixel* out = half.row(y);
+        for (int x = 0; x < half.width; ++x, top += 2, bottom += 2) {
+            out[x] = std::bit_cast<Pixel>(averaged(averaged(word(top[0]), word(top[1])),
+                                                   averaged(word(bottom[0]), word(bottom[1]))));
+        }
+    }
+    return half;
+}
+
 Image halved(const Image& image) {
-    Image half({(image.width + 1) / 2, (image.height + 1) / 2});
+    if (image.width % 2 == 0 && image.height % 2 == 0)
+        return halvedEvenly(image);
+    Image half = Image::unset({(image.width + 1) / 2, (image.height + 1) / 2});
     const Sampler sampler(image, {0, 0, image.width, image.height});
     const float stepX = static_cast<float>(image.width) / half.width;
     const float stepY = static_cast<float>(image.height) / half.height;
@@ -24,8 +52,8 @@ ImageTexture::ImageTexture(Image image) : Texture({image.width, image.height}) {
     levels_[0].image = std::move(image);
 }
 
-ImageTexture::ImageTexture(PixelSize size, std::string png, std::string name)
-    : Texture({size.width, size.height}), png_(std::move(png)), name_(std::move(name)) {}
+ImageTexture::ImageTexture(PixelSize size, std::string file, std::string name)
+    : Texture({size.width, size.height}), file_(std::move(file)), name_(std::move(name)) {}
 
 Level& ImageTexture::level(int halvings) {
     Level& wanted = levels_.at(halvings);
@@ -42,7 +70,7 @@ std::size_t ImageTexture::decodedBytes() const {
 }
 
 Image ImageTexture::decode() {
-    if (std::optional<Image> image = decodePng(std::exchange(png_, {})))
+    if (std::optional<Image> image = decodePicture(std::exchange(file_, {})))
         return std::move(*image);
     reportProblem("damaged picture " + name_);
     return Image({1, 1});

@@ -25,7 +25,8 @@ public:
     static constexpr int kMaxHalvings = 3;
 
     explicit ImageTexture(Image image);
-    ImageTexture(PixelSize size, std::string png, std::string name);
+    /// A PNG or a picture file of the pack, decoded when it is first drawn.
+    ImageTexture(PixelSize size, std::string file, std::string name);
 
     /// The picture halved that many times. Damaged pixels are reported, and transparent.
     Level& level(int halvings);
@@ -35,7 +36,7 @@ public:
 private:
     Image decode();
 
-    std::string png_;
+    std::string file_;
     std::string name_;
     std::array<Level, kMaxHalvings + 1> levels_;
 };

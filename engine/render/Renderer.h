@@ -55,8 +55,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    /// Null when the bytes are no PNG. Decoding may wait until the first draw; `name` is for reporting damage then.
-    virtual Ref<Texture> loadTexture(std::string png, const std::string& name) = 0;
+    /// Null when the bytes are neither a PNG nor a picture file of the pack. Decoding may wait until the first draw;
+    /// `name` is for reporting damage then.
+    virtual Ref<Texture> loadTexture(std::string file, const std::string& name) = 0;
     /// The drawing context was lost and made anew: every texture is uploaded again when it is next drawn.
     virtual void restore() = 0;
 

@@ -18,7 +18,7 @@ class Renderer : public Drawing {
 protected:
     eng::Ref<eng::Texture> strip(std::vector<Pixel> pixels) {
         Image image({static_cast<int>(pixels.size()), 1});
-        image.pixels = std::move(pixels);
+        image.pixels.assign(pixels.begin(), pixels.end());
         return renderer->loadTexture(pngOf(image), "strip.png");
     }
 };
