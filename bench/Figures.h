@@ -16,8 +16,8 @@ void report(const std::string& name, double value, double atMost, const std::str
 /// Runs `work` once for each of the benchmark's iterations, and gives the median of its times.
 double milliseconds(benchmark::State& state, const std::function<void()>& work);
 
-/// Runs each of `works` once in turn for each of the benchmark's iterations, so that the machine's load weighs on all of
-/// them, and gives the median of each one's times.
+/// Runs each of `works` once in turn for each of the benchmark's iterations, so that the machine's load weighs on all
+/// of them, and gives the median of each one's times.
 std::vector<double> medians(benchmark::State& state, const std::vector<std::function<void()>>& works);
 
 /// How many times as long `work` takes as `yardstick`. They run in turns, so that the machine's load weighs on both.

@@ -20,8 +20,8 @@ class PictureCounter : public Relay {
 public:
     using Relay::Relay;
 
-    eng::Ref<eng::Texture> loadTexture(std::string png, const std::string& name) override {
-        eng::Ref<eng::Texture> loaded = Relay::loadTexture(std::move(png), name);
+    eng::Ref<eng::Texture> loadTexture(eng::FileBytes file, const std::string& name) override {
+        eng::Ref<eng::Texture> loaded = Relay::loadTexture(std::move(file), name);
         if (loaded)
             loaded_.push_back(loaded);
         return loaded;
@@ -39,8 +39,8 @@ private:
     std::vector<eng::Ref<eng::Texture>> loaded_;
 };
 
-/// Where a screen is drawn: so small that filling the pixels cannot hide what the screen itself costs, or in a window of
-/// the real size, through the renderer that the game draws with.
+/// Where a screen is drawn: so small that filling the pixels cannot hide what the screen itself costs, or in a window
+/// of the real size, through the renderer that the game draws with.
 enum class Drawn { Small, InWindow };
 
 /// The library with a hub that has no server, and whose pets are put in by hand.

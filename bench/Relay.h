@@ -9,8 +9,8 @@ class Relay : public eng::Renderer {
 public:
     explicit Relay(eng::Renderer& real) : real_(real) {}
 
-    eng::Ref<eng::Texture> loadTexture(std::string png, const std::string& name) override {
-        return real_.loadTexture(std::move(png), name);
+    eng::Ref<eng::Texture> loadTexture(eng::FileBytes file, const std::string& name) override {
+        return real_.loadTexture(std::move(file), name);
     }
     void restore() override { real_.restore(); }
     [[nodiscard]] eng::Size outputSize() const override { return real_.outputSize(); }

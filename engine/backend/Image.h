@@ -9,8 +9,8 @@
 
 namespace eng::backend {
 
-/// A colour that is already multiplied by its alpha, so that filtering leaves no dark fringe round a shape. `Pixel{}` is
-/// transparent; a plain `Pixel` is left unset, so that pixels about to be written are not cleared first.
+/// A colour that is already multiplied by its alpha, so that filtering leaves no dark fringe round a shape. `Pixel{}`
+/// is transparent; a plain `Pixel` is left unset, so that pixels about to be written are not cleared first.
 struct Pixel {
     std::uint8_t r, g, b, a;
 };

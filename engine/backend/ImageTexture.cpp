@@ -25,8 +25,8 @@ Image halvedEvenly(const Image& image) {
         const Pixel* bottom = image.row(2 * y + 1);
         Pixel* out = half.row(y);
         for (int x = 0; x < half.width; ++x, top += 2, bottom += 2) {
-            out[x] = std::bit_cast<Pixel>(averaged(averaged(word(top[0]), word(top[1])),
-                                                   averaged(word(bottom[0]), word(bottom[1]))));
+            out[x] = std::bit_cast<Pixel>(
+                averaged(averaged(word(top[0]), word(top[1])), averaged(word(bottom[0]), word(bottom[1]))));
         }
     }
     return half;
@@ -52,7 +52,7 @@ ImageTexture::ImageTexture(Image image) : Texture({image.width, image.height}) {
     levels_[0].image = std::move(image);
 }
 
-ImageTexture::ImageTexture(PixelSize size, std::string file, std::string name)
+ImageTexture::ImageTexture(PixelSize size, FileBytes file, std::string name)
     : Texture({size.width, size.height}), file_(std::move(file)), name_(std::move(name)) {}
 
 Level& ImageTexture::level(int halvings) {
@@ -70,7 +70,8 @@ std::size_t ImageTexture::decodedBytes() const {
 }
 
 Image ImageTexture::decode() {
-    if (std::optional<Image> image = decodePicture(std::exchange(file_, {})))
+    const FileBytes file = std::exchange(file_, nullptr);
+    if (std::optional<Image> image = file ? decodePicture(*file) : std::nullopt)
         return std::move(*image);
     reportProblem("damaged picture " + name_);
     return Image({1, 1});

@@ -26,7 +26,7 @@ public:
 
     explicit ImageTexture(Image image);
     /// A PNG or a picture file of the pack, decoded when it is first drawn.
-    ImageTexture(PixelSize size, std::string file, std::string name);
+    ImageTexture(PixelSize size, FileBytes file, std::string name);
 
     /// The picture halved that many times. Damaged pixels are reported, and transparent.
     Level& level(int halvings);
@@ -36,7 +36,7 @@ public:
 private:
     Image decode();
 
-    std::string file_;
+    FileBytes file_;
     std::string name_;
     std::array<Level, kMaxHalvings + 1> levels_;
 };

@@ -46,8 +46,8 @@ PixelSize wholePixels(Size size) {
 
 } // namespace
 
-Ref<Texture> QuadRenderer::loadTexture(std::string file, const std::string& name) {
-    const std::optional<PixelSize> size = pictureSize(file);
+Ref<Texture> QuadRenderer::loadTexture(FileBytes file, const std::string& name) {
+    const std::optional<PixelSize> size = file ? pictureSize(*file) : std::nullopt;
     if (!size)
         return nullptr;
     return makeRef<ImageTexture>(*size, std::move(file), name);

@@ -97,9 +97,7 @@ bool unpackPicture(std::string_view bytes, std::span<std::byte> pixels) {
             std::memcpy(out, in, bytesOfRun);
             in += bytesOfRun;
             break;
-        case kClear:
-            std::memset(out, 0, bytesOfRun);
-            break;
+        case kClear: std::memset(out, 0, bytesOfRun); break;
         case kRepeat: {
             if (static_cast<std::size_t>(end - in) < kPixelSize)
                 return false;

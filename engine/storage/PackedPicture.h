@@ -14,7 +14,9 @@ struct PictureSize {
 };
 
 /// What such a file starts with; no PNG does.
-inline constexpr std::string_view kPictureStart("\x8b" "CPIX\r\n\x1a", 8);
+inline constexpr std::string_view kPictureStart("\x8b"
+                                                "CPIX\r\n\x1a",
+                                                8);
 /// The largest width or height.
 inline constexpr int kMaxSide = 8192;
 

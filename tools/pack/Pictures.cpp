@@ -110,7 +110,9 @@ private:
         const std::string recipe = cipher.DataEncode(std::string(kx::AES::kKeySize, '\0'));
         Product archive = pictureFile(picture.source, picture);
         archive.recipe += recipe;
-        archive.assemble = [cipher, pack = archive.assemble](const auto& pngs) { return cipher.DataEncode(pack(pngs)); };
+        archive.assemble = [cipher, pack = archive.assemble](const auto& pngs) {
+            return cipher.DataEncode(pack(pngs));
+        };
         plan_.add(path + ".pvr.ccz", std::move(archive));
         const std::string frame = fileName(path) + ".png";
         plan_.addFrame(path + ".plist", frame);
