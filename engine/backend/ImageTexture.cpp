@@ -5,6 +5,10 @@
 
 #include <bit>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace eng::backend {
 namespace {
 
@@ -17,6 +21,16 @@ std::uint32_t word(Pixel pixel) {
     return std::bit_cast<std::uint32_t>(pixel);
 }
 
+#ifdef __SSE2__
+/// Of eight pixels, the averages of each two side by side, as `averaged` makes them.
+__m128i pairsAveraged(const Pixel* eight) {
+    const __m128 first = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(eight)));
+    const __m128 second = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(eight + 4)));
+    return _mm_avg_epu8(_mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0))),
+                        _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1))));
+}
+#endif
+
 /// The same as filtering at the middle of each two by two pixels, at the cost of a few operations a pixel.
 Image halvedEvenly(const Image& image) {
     Image half = Image::unset({image.width / 2, image.height / 2});
@@ -24,9 +38,16 @@ Image halvedEvenly(const Image& image) {
         const Pixel* top = image.row(2 * y);
         const Pixel* bottom = image.row(2 * y + 1);
         Pixel* out = half.row(y);
-        for (int x = 0; x < half.width; ++x, top += 2, bottom += 2) {
-            out[x] = std::bit_cast<Pixel>(
-                averaged(averaged(word(top[0]), word(top[1])), averaged(word(bottom[0]), word(bottom[1]))));
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 4 <= half.width; x += 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                             _mm_avg_epu8(pairsAveraged(top + 2 * x), pairsAveraged(bottom + 2 * x)));
+        }
+#endif
+        for (; x < half.width; ++x) {
+            out[x] = std::bit_cast<Pixel>(averaged(averaged(word(top[2 * x]), word(top[2 * x + 1])),
+                                                   averaged(word(bottom[2 * x]), word(bottom[2 * x + 1]))));
         }
     }
     return half;
