@@ -60,9 +60,14 @@ Image halved(const Image& image) {
     const Sampler sampler(image, {0, 0, image.width, image.height});
     const float stepX = static_cast<float>(image.width) / half.width;
     const float stepY = static_cast<float>(image.height) / half.height;
+    std::vector<Sampler::Place> columns(half.width);
+    for (int x = 0; x < half.width; ++x)
+        columns[x] = sampler.across((x + 0.5F) * stepX);
     for (int y = 0; y < half.height; ++y) {
+        const Sampler::Place row = sampler.down((y + 0.5F) * stepY);
+        Pixel* out = half.row(y);
         for (int x = 0; x < half.width; ++x)
-            half.row(y)[x] = narrow(sampler.at((x + 0.5F) * stepX, (y + 0.5F) * stepY));
+            out[x] = narrow(sampler.at(columns[x], row));
     }
     return half;
 }
