@@ -29,8 +29,8 @@ public:
     void drawQuads(eng::Texture*, eng::Blend, std::span<const eng::Vertex> vertices) override {
         benchmark::DoNotOptimize(vertices.data());
     }
-    eng::Ref<eng::Texture> loadTexture(std::string png, const std::string& name) override {
-        return real_->loadTexture(std::move(png), name);
+    eng::Ref<eng::Texture> loadTexture(eng::FileBytes file, const std::string& name) override {
+        return real_->loadTexture(std::move(file), name);
     }
     void restore() override {}
     [[nodiscard]] eng::Size outputSize() const override { return kFrame; }

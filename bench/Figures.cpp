@@ -34,22 +34,27 @@ void report(const std::string& name, double value, double atMost, const std::str
     figures[name] = {value, atMost, unit};
 }
 
+std::vector<double> medians(benchmark::State& state, const std::vector<std::function<void()>>& works) {
+    std::vector<std::vector<double>> times(works.size());
+    while (state.KeepRunning()) {
+        for (std::size_t i = 0; i < works.size(); ++i)
+            times[i].push_back(timed(works[i]));
+    }
+    std::vector<double> result;
+    for (std::vector<double>& each : times)
+        result.push_back(median(std::move(each)));
+    return result;
+}
+
 double milliseconds(benchmark::State& state, const std::function<void()>& work) {
-    std::vector<double> times;
-    while (state.KeepRunning())
-        times.push_back(timed(work));
-    return median(times);
+    return medians(state, {work}).at(0);
 }
 
 double ratio(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& yardstick) {
-    std::vector<double> works, yardsticks;
-    while (state.KeepRunning()) {
-        works.push_back(timed(work));
-        yardsticks.push_back(timed(yardstick));
-    }
-    state.counters["work_ms"] = median(works);
-    state.counters["yardstick_ms"] = median(yardsticks);
-    return median(works) / median(yardsticks);
+    const std::vector<double> times = medians(state, {work, yardstick});
+    state.counters["work_ms"] = times.at(0);
+    state.counters["yardstick_ms"] = times.at(1);
+    return times.at(0) / times.at(1);
 }
 
 bool printFigures() {
@@ -57,7 +62,7 @@ bool printFigures() {
     fmt::print("\n");
     for (const auto& [name, figure] : figures) {
         const bool met = figure.value <= figure.atMost;
-        fmt::print("{0:<56} {1:>10.2f} {3:<3} at most {2:>6} {3:<3} {4}\n", name, figure.value, figure.atMost,
+        fmt::print("{0:<56} {1:>10.2f} {3:<3} at most {2:>6.4g} {3:<3} {4}\n", name, figure.value, figure.atMost,
                    figure.unit, met ? "ok" : "MISSED");
         allMet = allMet && met;
     }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 /// A benchmark measures with these and names its target; the figures are printed side by side at the end, and a missed
 /// one fails the run.
@@ -14,6 +15,10 @@ void report(const std::string& name, double value, double atMost, const std::str
 
 /// Runs `work` once for each of the benchmark's iterations, and gives the median of its times.
 double milliseconds(benchmark::State& state, const std::function<void()>& work);
+
+/// Runs each of `works` once in turn for each of the benchmark's iterations, so that the machine's load weighs on all
+/// of them, and gives the median of each one's times.
+std::vector<double> medians(benchmark::State& state, const std::vector<std::function<void()>>& works);
 
 /// How many times as long `work` takes as `yardstick`. They run in turns, so that the machine's load weighs on both.
 double ratio(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& yardstick);

@@ -1,4 +1,5 @@
 #include "bench/Figures.h"
+#include "bench/Relay.h"
 #include "bench/Stage.h"
 #include "engine/actions/Action.h"
 #include "engine/backend/ImageTexture.h"
@@ -17,9 +18,9 @@ constexpr int kLabels = 60;
 constexpr int kPictures = 8;
 
 /// Passes everything on to a window's renderer, and can keep one frame to draw it again with nothing but SDL.
-class Recorder : public eng::Renderer {
+class Recorder : public Relay {
 public:
-    Recorder(eng::Renderer& real, SDL_Renderer* sdl) : real_(real), sdl_(sdl) {}
+    Recorder(eng::Renderer& real, SDL_Renderer* sdl) : Relay(real), sdl_(sdl) {}
 
     void record(const std::function<void()>& frame) {
         recording_ = true;
@@ -34,7 +35,7 @@ public:
     }
 
     void drawQuads(eng::Texture* texture, eng::Blend blend, std::span<const eng::Vertex> vertices) override {
-        real_.drawQuads(texture, blend, vertices);
+        Relay::drawQuads(texture, blend, vertices);
         if (!recording_)
             return;
         Batch& batch = batches_.emplace_back(Batch{texture ? copyOf(*texture) : nullptr, {}});
@@ -45,15 +46,6 @@ public:
             }
         }
     }
-
-    eng::Ref<eng::Texture> loadTexture(std::string png, const std::string& name) override {
-        return real_.loadTexture(std::move(png), name);
-    }
-    void restore() override { real_.restore(); }
-    [[nodiscard]] eng::Size outputSize() const override { return real_.outputSize(); }
-    void clear(eng::Color color) override { real_.clear(color); }
-    void setClip(std::optional<eng::Rect> pixels) override { real_.setClip(pixels); }
-    bool drawToPng(eng::Size, const std::function<void()>&, const std::filesystem::path&) override { return false; }
 
 private:
     struct Batch {
@@ -74,7 +66,6 @@ private:
         return copy;
     }
 
-    eng::Renderer& real_;
     SDL_Renderer* sdl_;
     std::map<eng::Texture*, SDL_Texture*> copies_;
     std::vector<Batch> batches_;

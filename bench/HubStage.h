@@ -3,17 +3,50 @@
 #include "CData.h"
 #include "HostInterface.h"
 #include "bench/Figures.h"
+#include "bench/Relay.h"
 #include "bench/Stage.h"
+#include "engine/backend/ImageTexture.h"
+#include "engine/backend/Window.h"
 #include "zhujiemian/zhujiemian.h"
+
+#include <cstring>
 
 namespace bench {
 
 inline constexpr int kManyPets = 1000;
 
+/// Keeps the pictures loaded since it was last told to forget them, to tell how many bytes they have decoded to.
+class PictureCounter : public Relay {
+public:
+    using Relay::Relay;
+
+    eng::Ref<eng::Texture> loadTexture(eng::FileBytes file, const std::string& name) override {
+        eng::Ref<eng::Texture> loaded = Relay::loadTexture(std::move(file), name);
+        if (loaded)
+            loaded_.push_back(loaded);
+        return loaded;
+    }
+
+    void forget() { loaded_.clear(); }
+    [[nodiscard]] std::size_t decodedBytes() const {
+        std::size_t bytes = 0;
+        for (const eng::Ref<eng::Texture>& texture : loaded_)
+            bytes += static_cast<eng::backend::ImageTexture&>(*texture).decodedBytes();
+        return bytes;
+    }
+
+private:
+    std::vector<eng::Ref<eng::Texture>> loaded_;
+};
+
+/// Where a screen is drawn: so small that filling the pixels cannot hide what the screen itself costs, or in a window
+/// of the real size, through the renderer that the game draws with.
+enum class Drawn { Small, InWindow };
+
 /// The library with a hub that has no server, and whose pets are put in by hand.
 class HubStage {
 public:
-    HubStage() {
+    explicit HubStage(Drawn drawn = Drawn::Small) : window_(windowFor(drawn)) {
         JNI_OnLoad({.settings = loadSettings()});
         hub_ = &hub();
     }
@@ -33,22 +66,51 @@ public:
         stage_.scene().removeAllChildren();
         stage_.scene().addChild(screen);
         stage_.frame();
+        if (window_)
+            window_->present();
     }
 
-    /// Reports how long a screen takes to its first frame, when none of its pictures is cached.
-    void reportOpening(benchmark::State& state, const std::string& name, const std::function<eng::Node*()>& create) {
-        const auto open = [&] {
+    /// Reports how long a screen takes to its first frame when none of its pictures is cached, and how close that comes
+    /// to the cost of the opening with the pictures cached and of copying the pictures' pixels once.
+    void reportOpening(benchmark::State& state, std::string name, const std::function<eng::Node*()>& create) {
+        const auto cold = [&] {
             show(nullptr);
+            counter_.forget();
             eng::pictures().dropUnused();
             show(create());
         };
-        report("Opening " + name, milliseconds(state, open), 16, "ms");
+        const auto warm = [&] {
+            show(nullptr);
+            show(create());
+        };
+        cold();
+        const std::vector<char> pixels(counter_.decodedBytes(), 1);
+        std::vector<char> copy(pixels.size(), 2);
+        const auto copyPixels = [&] {
+            std::memcpy(copy.data(), pixels.data(), pixels.size());
+            benchmark::ClobberMemory();
+        };
+        const std::vector<double> times = medians(state, {cold, warm, copyPixels});
+        state.counters["cold_ms"] = times[0];
+        state.counters["warm_ms"] = times[1];
+        state.counters["copy_ms"] = times[2];
+        state.counters["pictures_MB"] = static_cast<double>(pixels.size()) / 1e6;
+        name = "Opening " + name + (window_ ? ", in a window" : "");
+        report(name, times[0], 4, "ms");
+        report(name + ", to warm + 3 copies", times[0], times[1] + 3 * times[2], "ms");
     }
 
 protected:
-    // So few pixels that filling them cannot hide what the screen itself costs.
-    std::unique_ptr<eng::Renderer> renderer_ = eng::makeOffscreenRenderer({64, 96});
-    Stage stage_{*renderer_};
+    static std::unique_ptr<eng::Window> windowFor(Drawn drawn) {
+        if (drawn == Drawn::Small)
+            return nullptr;
+        return std::make_unique<eng::Window>("Carom benchmark", [](eng::Size) { return kFrame; });
+    }
+
+    std::unique_ptr<eng::Window> window_;
+    std::unique_ptr<eng::Renderer> small_ = eng::makeOffscreenRenderer({64, 96});
+    PictureCounter counter_{window_ ? window_->renderer() : *small_};
+    Stage stage_{counter_};
     eng::Ref<zhujiemian> hub_;
 };
 

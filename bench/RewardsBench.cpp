@@ -88,13 +88,18 @@ const std::pair<const char*, std::function<eng::Node*()>> kScreens[] = {
     {"the older game services", google::create},
 };
 
-void openRewardScreens(benchmark::State& state) {
-    HubStage stage;
+void openRewardScreens(benchmark::State& state, Drawn drawn) {
+    HubStage stage(drawn);
     fillService();
     const auto& screen = kScreens[state.range(0)];
     stage.reportOpening(state, screen.first, screen.second);
 }
-BENCHMARK(openRewardScreens)->DenseRange(0, std::size(kScreens) - 1)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openRewardScreens, small, Drawn::Small)
+    ->DenseRange(0, std::size(kScreens) - 1)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+// The heaviest of them.
+BENCHMARK_CAPTURE(openRewardScreens, window, Drawn::InWindow)->Arg(0)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 class BoardStage : public HubStage {
 public:

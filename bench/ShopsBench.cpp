@@ -68,8 +68,8 @@ GameFrame replyTo(int command) {
     return {command, writeJson(jsonObject({{"result", true}, {"data", data}}))};
 }
 
-void openShopsAndEvents(benchmark::State& state) {
-    HubStage stage;
+void openShopsAndEvents(benchmark::State& state, Drawn drawn) {
+    HubStage stage(drawn);
     gameData().openEventIds = jsonArray({11, 10, 8, 6, 7, 16, 15, 13, 14});
     stage.show(ruleOf(HubScreen::Shops).make(0));
     SocketManager::getInstance()->dispatch(replyTo(cmd::kItemShops));
@@ -82,7 +82,16 @@ void openShopsAndEvents(benchmark::State& state) {
         return screen;
     });
 }
-BENCHMARK(openShopsAndEvents)->DenseRange(0, std::size(kScreens) - 1)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openShopsAndEvents, small, Drawn::Small)
+    ->DenseRange(0, std::size(kScreens) - 1)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+// The heaviest of them.
+BENCHMARK_CAPTURE(openShopsAndEvents, window, Drawn::InWindow)
+    ->Arg(10)
+    ->Arg(12)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench

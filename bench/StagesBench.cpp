@@ -72,8 +72,8 @@ void offerManyFriends() {
     hub().setEmployFriendInfo(friends[0]["petObj"], true);
 }
 
-void openStageScreens(benchmark::State& state) {
-    HubStage stage;
+void openStageScreens(benchmark::State& state, Drawn drawn) {
+    HubStage stage(drawn);
     GuideMgr::GetInstance()->skipTheNoviceGuide();
     stage.ownPets(kManyPets);
     openManyChapters();
@@ -91,7 +91,17 @@ void openStageScreens(benchmark::State& state) {
     const int monster = LevelMapMgr::getFBMainMonstIDList(kChapter, kStage).front();
     stage.reportOpening(state, screen.second, [&] { return ruleOf(screen.first).make(monster); });
 }
-BENCHMARK(openStageScreens)->DenseRange(0, std::size(kScreens) - 1)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openStageScreens, small, Drawn::Small)
+    ->DenseRange(0, std::size(kScreens) - 1)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+// The heaviest of them.
+BENCHMARK_CAPTURE(openStageScreens, window, Drawn::InWindow)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(7)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench

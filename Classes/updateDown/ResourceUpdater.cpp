@@ -4,6 +4,7 @@
 #include "base/MD5.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/core/Log.h"
+#include "engine/render/Pictures.h"
 #include "iosAndandroid.h"
 #include "updateDown/OutdatedFiles.h"
 #include "widgets/CustomPopTest.h"
@@ -18,6 +19,7 @@ constexpr const char* kSavedManifestName = "tempPlist";
 
 bool saveInWritableFolder(const std::string& name, std::string_view bytes) {
     const bool saved = eng::writeFileAtomically(eng::files().writableFolder() / name, bytes);
+    eng::pictures().forgetFiles();
     if (!saved)
         eng::log("{} could not be saved", name);
     return saved;
@@ -28,6 +30,7 @@ void searchWritableFolderFirst() {
     std::vector<std::filesystem::path> paths = eng::files().searchPaths();
     paths.insert(paths.begin(), {writable / gameData().getCurLanguage(), writable / "Default", writable});
     eng::files().setSearchPaths(std::move(paths));
+    eng::pictures().forgetFiles();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/backend/Image.h"
 
 #include "engine/backend/Owned.h"
+#include "engine/storage/PackedPicture.h"
 
 #include <SDL_image.h>
 
@@ -51,7 +52,7 @@ std::optional<Image> decodePng(std::string_view bytes) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return std::nullopt;
-    Image image({surface->w, surface->h});
+    Image image = Image::unset({surface->w, surface->h});
     for (int y = 0; y < image.height; ++y)
         std::memcpy(image.row(y), static_cast<char*>(surface->pixels) + y * surface->pitch,
                     image.width * sizeof(Pixel));
@@ -59,6 +60,27 @@ std::optional<Image> decodePng(std::string_view bytes) {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
             *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
     }
+    return image;
+}
+
+std::optional<PixelSize> pictureSize(std::string_view bytes) {
+    if (!packed::isPackedPicture(bytes))
+        return pngSize(bytes);
+    const std::optional<packed::PictureSize> size = packed::packedPictureSize(bytes);
+    if (!size)
+        return std::nullopt;
+    return PixelSize{size->width, size->height};
+}
+
+std::optional<Image> decodePicture(std::string_view bytes) {
+    if (!packed::isPackedPicture(bytes))
+        return decodePng(bytes);
+    const std::optional<PixelSize> size = pictureSize(bytes);
+    if (!size)
+        return std::nullopt;
+    Image image = Image::unset(*size);
+    if (!packed::unpackPicture(bytes, std::as_writable_bytes(std::span(image.pixels))))
+        return std::nullopt;
     return image;
 }
 

@@ -2,15 +2,35 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace eng::backend {
 
-/// A colour that is already multiplied by its alpha, so that filtering leaves no dark fringe round a shape.
+/// A colour that is already multiplied by its alpha, so that filtering leaves no dark fringe round a shape. `Pixel{}`
+/// is transparent; a plain `Pixel` is left unset, so that pixels about to be written are not cleared first.
 struct Pixel {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    std::uint8_t r, g, b, a;
+};
+
+/// Leaves the elements that it makes unset where the type allows, for a container about to write them all.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+
+    template <class U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
 };
 
 struct PixelSize {
@@ -23,11 +43,20 @@ struct Image {
     explicit Image(PixelSize size, Pixel fill = {})
         : width(size.width), height(size.height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
+    /// Pixels that the caller is to write, every one.
+    static Image unset(PixelSize size) {
+        Image image;
+        image.width = size.width;
+        image.height = size.height;
+        image.pixels.resize(static_cast<std::size_t>(size.width) * size.height);
+        return image;
+    }
+
     [[nodiscard]] Pixel* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
     [[nodiscard]] const Pixel* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
 
     int width = 0, height = 0;
-    std::vector<Pixel> pixels;
+    std::vector<Pixel, UnsetAllocator<Pixel>> pixels;
 };
 
 /// The largest width or height of a picture.
@@ -36,6 +65,9 @@ constexpr int kMaxImageSide = 8192;
 /// The size that a PNG's header states, or nothing when the bytes are no whole PNG of a sensible size.
 std::optional<PixelSize> pngSize(std::string_view bytes);
 std::optional<Image> decodePng(std::string_view bytes);
+/// The same for a PNG or a picture file of the pack, whose pixels are ready to use.
+std::optional<PixelSize> pictureSize(std::string_view bytes);
+std::optional<Image> decodePicture(std::string_view bytes);
 bool writePng(Image image, const std::filesystem::path& file);
 
 } // namespace eng::backend

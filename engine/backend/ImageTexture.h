@@ -25,15 +25,18 @@ public:
     static constexpr int kMaxHalvings = 3;
 
     explicit ImageTexture(Image image);
-    ImageTexture(PixelSize size, std::string png, std::string name);
+    /// A PNG or a picture file of the pack, decoded when it is first drawn.
+    ImageTexture(PixelSize size, FileBytes file, std::string name);
 
     /// The picture halved that many times. Damaged pixels are reported, and transparent.
     Level& level(int halvings);
+    /// The bytes of the pixels made so far, at every size.
+    [[nodiscard]] std::size_t decodedBytes() const;
 
 private:
     Image decode();
 
-    std::string png_;
+    FileBytes file_;
     std::string name_;
     std::array<Level, kMaxHalvings + 1> levels_;
 };

@@ -46,11 +46,11 @@ PixelSize wholePixels(Size size) {
 
 } // namespace
 
-Ref<Texture> QuadRenderer::loadTexture(std::string png, const std::string& name) {
-    const std::optional<PixelSize> size = pngSize(png);
+Ref<Texture> QuadRenderer::loadTexture(FileBytes file, const std::string& name) {
+    const std::optional<PixelSize> size = file ? pictureSize(*file) : std::nullopt;
     if (!size)
         return nullptr;
-    return makeRef<ImageTexture>(*size, std::move(png), name);
+    return makeRef<ImageTexture>(*size, std::move(file), name);
 }
 
 Size QuadRenderer::outputSize() const {

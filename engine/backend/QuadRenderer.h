@@ -9,7 +9,7 @@ class QuadRenderer : public Renderer {
 public:
     explicit QuadRenderer(std::shared_ptr<Target> output) : output_(std::move(output)), target_(output_.get()) {}
 
-    Ref<Texture> loadTexture(std::string png, const std::string& name) override;
+    Ref<Texture> loadTexture(FileBytes file, const std::string& name) override;
     void restore() override { output_->forgetUploads(); }
     [[nodiscard]] Size outputSize() const override;
     void clear(Color color) override { target_->clear(color); }

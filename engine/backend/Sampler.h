@@ -33,19 +33,26 @@ public:
           right_(std::max(left_, pixelAt(area.maxX() - kSlack, image.width))),
           bottom_(std::max(top_, pixelAt(area.maxY() - kSlack, image.height))) {}
 
+    /// Where a coordinate falls: the pixel at or before it, and how far on towards the next one.
+    struct Place {
+        int pixel = 0;
+        std::uint16_t step = 0;
+    };
+
+    [[nodiscard, gnu::always_inline]] Place across(float x) const { return placeOf(fine(x, left_, right_)); }
+    [[nodiscard, gnu::always_inline]] Place down(float y) const { return placeOf(fine(y, top_, bottom_)); }
+
     /// The middle of the top left pixel is (0.5, 0.5).
-    [[nodiscard]] Channels at(float x, float y) const {
-        const int fineX = fine(x, left_, right_);
-        const int fineY = fine(y, top_, bottom_);
-        const Pixel* pixel = image_.row(fineY / kSteps) + fineX / kSteps;
-        const auto across = static_cast<std::uint16_t>(fineX % kSteps);
-        const auto down = static_cast<std::uint16_t>(fineY % kSteps);
-        if (across == 0 && down == 0)
+    [[nodiscard]] Channels at(float x, float y) const { return at(across(x), down(y)); }
+    /// The same where the places are known, as for a whole row or column.
+    [[nodiscard, gnu::always_inline]] Channels at(Place x, Place y) const {
+        const Pixel* pixel = image_.row(y.pixel) + x.pixel;
+        if (x.step == 0 && y.step == 0)
             return widen(*pixel);
-        const int next = across == 0 ? 0 : 1;
-        const Pixel* below = down == 0 ? pixel : pixel + image_.width;
-        return between(between(widen(pixel[0]), widen(pixel[next]), across),
-                       between(widen(below[0]), widen(below[next]), across), down);
+        const int next = x.step == 0 ? 0 : 1;
+        const Pixel* below = y.step == 0 ? pixel : pixel + image_.width;
+        return between(between(widen(pixel[0]), widen(pixel[next]), x.step),
+                       between(widen(below[0]), widen(below[next]), x.step), y.step);
     }
 
 private:
@@ -59,6 +66,7 @@ private:
         // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
         return static_cast<int>(std::min(last, std::max(first, place - 0.5F)) * kSteps + 0.5F);
     }
+    static Place placeOf(int fine) { return {fine / kSteps, static_cast<std::uint16_t>(fine % kSteps)}; }
     static Channels between(Channels from, Channels to, std::uint16_t step) {
         return (from * kSteps + (to - from) * step + 128) >> 8;
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Service.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonFile.h"
+#include "engine/storage/PackedPicture.h"
 
 #include <openssl/evp.h>
 
@@ -12,6 +13,8 @@ namespace eng {
 namespace {
 
 constexpr std::string_view kArchiveEnding = ".ccz";
+/// Well above what a few screens' pictures take in the pack's own form, which is far smaller than their pixels.
+constexpr std::size_t kKeptFileBytes = 24 << 20;
 
 /// An archive's whole 16-byte blocks are each under AES-128; the rest is plain.
 void decipher(std::string& bytes, const std::array<std::uint32_t, 4>& words) {
@@ -79,15 +82,44 @@ void Pictures::dropUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
-Ref<Texture> Pictures::texture(const std::string& file) {
-    if (const auto cached = textures_.find(file); cached != textures_.end())
-        return cached->second;
+void Pictures::forgetFiles() {
+    files_.clear();
+    fileIndex_.clear();
+    fileBytes_ = 0;
+}
+
+FileBytes Pictures::read(const std::string& file) {
+    if (const auto kept = fileIndex_.find(file); kept != fileIndex_.end()) {
+        files_.splice(files_.begin(), files_, kept->second);
+        return kept->second->second;
+    }
     auto bytes = files().read(file);
     if (!bytes)
         return nullptr;
     if (file.ends_with(kArchiveEnding))
         decipher(*bytes, archiveKey_);
-    Ref<Texture> loaded = platform().renderer->loadTexture(std::move(*bytes), file);
+    auto shared = std::make_shared<const std::string>(std::move(*bytes));
+    // Pictures from elsewhere, such as a screenshot, may change under the same name.
+    if (!packed::isPackedPicture(*shared) || shared->size() > kKeptFileBytes)
+        return shared;
+    fileBytes_ += shared->size();
+    files_.emplace_front(file, shared);
+    fileIndex_[file] = files_.begin();
+    while (fileBytes_ > kKeptFileBytes) {
+        fileBytes_ -= files_.back().second->size();
+        fileIndex_.erase(files_.back().first);
+        files_.pop_back();
+    }
+    return shared;
+}
+
+Ref<Texture> Pictures::texture(const std::string& file) {
+    if (const auto cached = textures_.find(file); cached != textures_.end())
+        return cached->second;
+    FileBytes bytes = read(file);
+    if (!bytes)
+        return nullptr;
+    Ref<Texture> loaded = platform().renderer->loadTexture(std::move(bytes), file);
     if (loaded)
         textures_[file] = loaded;
     return loaded;

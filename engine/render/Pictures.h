@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 
 #include <array>
+#include <list>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -34,8 +35,11 @@ public:
     /// The same without a report, for names that may well be unknown, such as those from a server.
     Picture find(const std::string& name);
 
-    /// Frees the textures that nothing shows. Frames stay known, and load their texture again when asked for.
+    /// Frees the textures that nothing shows. Frames stay known, and load their texture again when asked for. The files
+    /// of the pack's own pictures stay in memory, up to a limit, so that decoding them again needs no reading.
     void dropUnused();
+    /// Reads the pictures' files anew when next asked for, as after an update has replaced some.
+    void forgetFiles();
     [[nodiscard]] int textureCount() const { return static_cast<int>(textures_.size()); }
 
 private:
@@ -45,11 +49,16 @@ private:
     };
 
     Ref<Texture> texture(const std::string& file);
+    FileBytes read(const std::string& file);
 
     std::array<std::uint32_t, 4> archiveKey_{};
     std::unordered_set<std::string> sheets_;
     std::unordered_map<std::string, Frame> frames_;
     std::unordered_map<std::string, Ref<Texture>> textures_;
+    /// The most recently used first.
+    std::list<std::pair<std::string, FileBytes>> files_;
+    std::unordered_map<std::string, decltype(files_)::iterator> fileIndex_;
+    std::size_t fileBytes_ = 0;
 };
 
 Pictures& pictures();

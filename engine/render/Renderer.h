@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,13 +51,17 @@ struct Vertex {
     Vec2 uv;
 };
 
+/// A file's bytes, which a texture and the cache of files can share.
+using FileBytes = std::shared_ptr<const std::string>;
+
 /// Draws quads onto a window or into memory.
 class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    /// Null when the bytes are no PNG. Decoding may wait until the first draw; `name` is for reporting damage then.
-    virtual Ref<Texture> loadTexture(std::string png, const std::string& name) = 0;
+    /// Null when the bytes are neither a PNG nor a picture file of the pack. Decoding may wait until the first draw;
+    /// `name` is for reporting damage then.
+    virtual Ref<Texture> loadTexture(FileBytes file, const std::string& name) = 0;
     /// The drawing context was lost and made anew: every texture is uploaded again when it is next drawn.
     virtual void restore() = 0;
 

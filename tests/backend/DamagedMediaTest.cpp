@@ -21,7 +21,7 @@ protected:
 TEST_F(DamagedMedia, APictureIsReportedWhenItIsFirstDrawn) {
     std::string png = pngOf(Image({8, 8}, {255, 0, 0, 255}));
     png[png.find("IDAT") + 8] ^= 0x55;
-    const auto texture = renderer->loadTexture(png, "torn.png");
+    const auto texture = renderer->loadTexture(bytes(png), "torn.png");
     EXPECT_THAT(eng::takeProblems(), ElementsAre());
 
     const Image image = picture({8, 8}, eng::kBlack, [&] {

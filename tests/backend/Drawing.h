@@ -20,6 +20,8 @@ inline Rgb rgbAt(const Image& image, int x, int y) {
 /// Draws with the offscreen renderer, and reads back the PNG that it writes.
 class Drawing : public testing::Test {
 protected:
+    static eng::FileBytes bytes(std::string file) { return std::make_shared<const std::string>(std::move(file)); }
+
     std::string pngOf(const Image& image) const {
         writePng(image, file);
         return eng::readFile(file).value();

@@ -18,19 +18,19 @@ class Renderer : public Drawing {
 protected:
     eng::Ref<eng::Texture> strip(std::vector<Pixel> pixels) {
         Image image({static_cast<int>(pixels.size()), 1});
-        image.pixels = std::move(pixels);
-        return renderer->loadTexture(pngOf(image), "strip.png");
+        image.pixels.assign(pixels.begin(), pixels.end());
+        return renderer->loadTexture(bytes(pngOf(image)), "strip.png");
     }
 };
 
 TEST_F(Renderer, TakesOnlyWholePngs) {
     const std::string png = pngOf(Image({5, 3}));
-    EXPECT_EQ(renderer->loadTexture(png, "a.png")->size(), eng::Size(5, 3));
+    EXPECT_EQ(renderer->loadTexture(bytes(png), "a.png")->size(), eng::Size(5, 3));
 
     std::string huge = png;
     huge[16] = '\x7f';
     for (const std::string& bad : {std::string(), std::string("GIF89a"), png.substr(0, png.size() / 2), huge})
-        EXPECT_EQ(renderer->loadTexture(bad, "a.png").get(), nullptr);
+        EXPECT_EQ(renderer->loadTexture(bytes(bad), "a.png").get(), nullptr);
 }
 
 TEST_F(Renderer, FiltersWithoutDarkFringes) {
@@ -49,7 +49,7 @@ TEST_F(Renderer, AveragesThePixelsOfAPictureDrawnSmall) {
     Image lines({32, 32});
     for (std::size_t i = 0; i < lines.pixels.size(); i += 4)
         lines.pixels[i] = kOpaqueWhite;
-    const auto texture = renderer->loadTexture(pngOf(lines), "lines.png");
+    const auto texture = renderer->loadTexture(bytes(pngOf(lines)), "lines.png");
     const Image image = picture({8, 8}, kBlack, [&] {
         renderer->drawQuads(texture, kNormalBlend, quad({0, 0, 8, 8}));
     });

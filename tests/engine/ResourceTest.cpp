@@ -3,6 +3,7 @@
 #include "engine/physics/Shapes.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/PackedPicture.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Label.h"
 #include "tests/engine/Stage.h"
@@ -61,14 +62,43 @@ TEST_F(Resources, AnArchiveOpensWithItsKeyAndItsFramesOutlastAPurge) {
     EXPECT_EQ(Sprite::create("cat.png")->size(), Size(40, 30));
 }
 
+TEST_F(Resources, APackPictureIsReadOnceUntilAnUpdateButAPngAnew) {
+    const auto packed = [](int width) {
+        return packed::packPicture({width, 2},
+                                   std::vector<std::uint32_t>(static_cast<std::size_t>(width) * 2, 0xFF0000FF));
+    };
+    const auto widthAfterADrop = [](const std::string& name) {
+        pictures().dropUnused();
+        return pictures().get(name).size().width;
+    };
+    pack.write("kept.png", packed(4));
+    addPicture("screenshot.png", {6, 2});
+    EXPECT_EQ(widthAfterADrop("kept.png"), 4);
+    EXPECT_EQ(widthAfterADrop("screenshot.png"), 6);
+
+    pack.write("kept.png", packed(5));
+    addPicture("screenshot.png", {7, 2});
+    EXPECT_EQ(widthAfterADrop("kept.png"), 4);
+    EXPECT_EQ(widthAfterADrop("screenshot.png"), 7);
+    pictures().forgetFiles();
+    EXPECT_EQ(widthAfterADrop("kept.png"), 5);
+}
+
 TEST_F(Resources, WhatIsMissingOrDamagedIsNamedOnceAndEmpty) {
     pack.write("torn.png", "\x89PNG and no more");
+    std::string cut = packed::packPicture({4, 4}, std::vector<std::uint32_t>(16, 0xFF0000FF));
+    pack.write("cut.png", cut.substr(0, cut.size() - 1));
     pack.write("torn.plist", R"({"frames": {"a": "b"}, "rate": [], "shape": {"fixtures": [{"box": [0, 0, 0, 0]}]}})");
     for (const std::string name : {"torn.png", "absent.png"}) {
         EXPECT_EQ(scene()->addChild(Sprite::create(name))->size(), Size());
         Sprite::create(name);
         EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(name)));
     }
+    // A picture of the pack states its size, and is found damaged when it is first drawn.
+    scene()->addChild(Sprite::create("cut.png"));
+    draw();
+    draw();
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("cut.png")));
     EXPECT_FALSE(pictures().addSheet("torn.plist"));
     EXPECT_FALSE(shapes().addFile("torn.plist"));
     const Weak<Particles> particles = scene()->addChild(Particles::createOneShot("torn.plist"));

@@ -1,6 +1,7 @@
 #include "base/AES.h"
 #include "base/MD5.h"
 #include "base/UpdateManifest.h"
+#include "engine/storage/PackedPicture.h"
 #include "tests/support/Folders.h"
 #include "tools/pack/Builder.h"
 #include "tools/pack/Sources.h"
@@ -79,6 +80,12 @@ TEST_F(Pack, MakesSheetsAndArchives) {
     EXPECT_EQ(sheet["texture"], "items.png");
     EXPECT_EQ(sheet["frames"]["item9.png"][2], 19);
     std::set<std::pair<int, int>> pixels;
+    int sheetWidth = 0;
+    int sheetHeight = 0;
+    for (const Json::Value& frame : sheet["frames"]) {
+        sheetWidth = std::max(sheetWidth, frame[0].asInt() + frame[2].asInt());
+        sheetHeight = std::max(sheetHeight, frame[1].asInt() + 8);
+    }
     for (const Json::Value& frame : sheet["frames"])
         for (int pixel = 0; pixel < frame[2].asInt() * 8; ++pixel)
             ASSERT_TRUE(pixels.emplace(frame[0].asInt() + pixel / 8, frame[1].asInt() + pixel % 8).second)
@@ -87,6 +94,13 @@ TEST_F(Pack, MakesSheetsAndArchives) {
     EXPECT_EQ(parseJson(built("icon/c_0007.plist")),
               parseJson(R"({"texture": "c_0007.pvr.ccz", "frames": {"c_0007.png": [0, 0, 8, 8]}})"));
     EXPECT_EQ(kx::AES(kTextureKey).DataDecode(built("icon/c_0007.pvr.ccz")), built("ui/dot.png"));
+    // Pictures, sheets and archives alike are in the pack's own form, which the game loads without decoding a PNG.
+    for (const auto& [name, width, height] :
+         {std::tuple("ui/dot.png", 8, 8), std::tuple("items.png", sheetWidth, sheetHeight)}) {
+        const auto size = eng::packed::packedPictureSize(built(name));
+        ASSERT_TRUE(size) << name;
+        EXPECT_EQ(std::pair(size->width, size->height), std::pair(width, height)) << name;
+    }
 }
 
 TEST_F(Pack, RebuildsOnlyWhatChanged) {

@@ -2,6 +2,8 @@
 
 #include "tools/pack/Errors.h"
 
+#include "engine/storage/PackedPicture.h"
+
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
@@ -136,6 +138,27 @@ std::string drawSheet(const std::vector<std::string>& pictures) {
         cairo_paint(canvas.context());
     }
     return canvas.png();
+}
+
+std::string packedPicture(const std::string& png) {
+    const Surface surface = decode(png);
+    const eng::packed::PictureSize size{cairo_image_surface_get_width(surface.get()),
+                                        cairo_image_surface_get_height(surface.get())};
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    // Cairo's pixels are premultiplied too, with the same rounding, but each is one native number: alpha, red, green,
+    // blue from the top.
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height);
+    auto* out = reinterpret_cast<unsigned char*>(pixels.data());
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            std::uint32_t argb = 0;
+            std::memcpy(&argb, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, sizeof argb);
+            for (const int shift : {16, 8, 0, 24})
+                *out++ = static_cast<unsigned char>(argb >> shift);
+        }
+    }
+    return eng::packed::packPicture(size, pixels);
 }
 
 } // namespace pack

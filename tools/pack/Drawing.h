@@ -21,5 +21,7 @@ struct Frame {
 std::vector<Frame> arrangeSheet(const std::vector<std::string>& pictures);
 /// The PNG of that sheet.
 std::string drawSheet(const std::vector<std::string>& pictures);
+/// The pack's own file of a PNG's pixels, which the game loads far faster.
+std::string packedPicture(const std::string& png);
 
 } // namespace pack

@@ -14,6 +14,13 @@ const Fields kFamilyFields = {
     {"range", numbers(2)},  {"sheet", text()},  {"archive", flag()},
 };
 
+/// Names the form of the pictures' files, so that a change of it rebuilds them.
+constexpr std::string_view kPictureForm = "packed picture 1";
+
+Product pictureFile(const std::string& source, const Ingredient& picture) {
+    return {source, {picture}, std::string(kPictureForm), [](const auto& pngs) { return packedPicture(pngs[0]); }};
+}
+
 std::string fileName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
@@ -26,7 +33,7 @@ public:
     void run() {
         plan_.forEach(sources_.list("pictures/", ".svg"), [&](const std::string& source) {
             if (!source.starts_with("pictures/parts/"))
-                plan_.add(stem(source, "pictures/", ".svg") + ".png", {source, {drawing(source, source, {})}});
+                plan_.add(stem(source, "pictures/", ".svg") + ".png", pictureFile(source, drawing(source, source, {})));
         });
         plan_.forEach(sources_.list("pictures/", ".family.json"), [&](const std::string& source) {
             const Json::Value file = sources_.json(source);
@@ -93,7 +100,7 @@ private:
         } else if (family["archive"].asBool()) {
             addArchive(path, picture);
         } else {
-            plan_.add(path + ".png", {source, {picture}});
+            plan_.add(path + ".png", pictureFile(source, picture));
         }
     }
 
@@ -101,9 +108,12 @@ private:
         const kx::AES cipher = keys_.texture;
         // What the cipher makes of a block stands for its key.
         const std::string recipe = cipher.DataEncode(std::string(kx::AES::kKeySize, '\0'));
-        plan_.add(path + ".pvr.ccz", {picture.source, {picture}, recipe, [cipher](const auto& pngs) {
-                                          return cipher.DataEncode(pngs[0]);
-                                      }});
+        Product archive = pictureFile(picture.source, picture);
+        archive.recipe += recipe;
+        archive.assemble = [cipher, pack = archive.assemble](const auto& pngs) {
+            return cipher.DataEncode(pack(pngs));
+        };
+        plan_.add(path + ".pvr.ccz", std::move(archive));
         const std::string frame = fileName(path) + ".png";
         plan_.addFrame(path + ".plist", frame);
         addFrameList(path, ".pvr.ccz", {{frame, picture}});
@@ -111,7 +121,10 @@ private:
 
     void addSheet(const std::string& path, const Frames& frames) {
         const Product& list = addFrameList(path, ".png", frames);
-        within(list.source, [&] { plan_.add(path + ".png", {list.source, list.ingredients, "sheet", drawSheet}); });
+        within(list.source, [&] {
+            plan_.add(path + ".png", {list.source, list.ingredients, fmt::format("sheet {}", kPictureForm),
+                                      [](const auto& pngs) { return packedPicture(drawSheet(pngs)); }});
+        });
     }
 
     const Product& addFrameList(const std::string& path, const std::string& textureEnding, const Frames& frames) {
