@@ -18,7 +18,7 @@ namespace {
 namespace curve = test::curve;
 using curve::Player;
 
-constexpr int kSeeds = 32;
+constexpr int kSeeds = 48;
 constexpr int kWorkers = 6;
 
 /// The game and its server, at home.
@@ -139,12 +139,15 @@ void reportShape(const Results& results) {
                 all.insert(all.end(), cell.hpLeft.begin(), cell.hpLeft.end());
                 means[player].push_back(cell.mean());
             }
+        const auto& boss = results.at(stages.back());
         if (curve::inTutorial(stages.front())) {
-            const Cell everyone{all};
-            bench::report(name + " (tutorial): battles lost", everyone.lostPercent(), 0, "%");
+            const std::string tutorial = name + " (tutorial)";
+            bench::report(tutorial + ": battles lost", Cell{all}.lostPercent(), 0, "%");
+            bench::reportAtLeast(tutorial + ": least HP left", *std::ranges::min_element(all), 10, "%");
+            bench::report(tutorial + ": HP left, intended team", meanOf(means[Player::Intended]), 95, "%");
+            bench::report(tutorial + " boss: HP left, intended team", boss.at(Player::Intended).mean(), 80, "%");
             continue;
         }
-        const auto& boss = results.at(stages.back());
         std::vector<int> intended;
         for (const int stage : stages)
             std::ranges::copy(results.at(stage).at(Player::Intended).hpLeft, std::back_inserter(intended));

@@ -15,7 +15,7 @@ constexpr std::array kTeam{2, 217, 31, 25};
 /// The same before the tutorial evolves the starter.
 constexpr std::array kTutorialTeam{1, 217, 31, 25};
 /// Enough clears for the food that one is expected to drop.
-constexpr int kClearsAveraged = 40;
+constexpr int kClearsAveraged = 400;
 /// Apart, so that each battle is seeded anew from the clock.
 constexpr double kSecondsBetweenSeeds = 7;
 
@@ -98,8 +98,7 @@ std::vector<Member> teamFor(Game& game, int stage, Player player) {
     return team;
 }
 
-int hpLeft(Game& game, int stage, Player player, std::uint32_t seed) {
-    BattleBot bot(game, seed, player == Player::Careless ? BattleBot::Style::Careless : BattleBot::Style::Intended);
+void bringTeam(Game& game, BattleBot& bot, int stage, Player player) {
     std::vector<int> templates, levels;
     for (const Member& member : teamFor(game, stage, player)) {
         templates.push_back(member.templateId);
@@ -108,6 +107,11 @@ int hpLeft(Game& game, int stage, Player player, std::uint32_t seed) {
     // Only the team, so that what the battles drop never fills the bag.
     game.editPlayer([](server::Player& me) { me.pets.clear(); });
     bot.setTeam(templates, levels);
+}
+
+int hpLeft(Game& game, int stage, Player player, std::uint32_t seed) {
+    BattleBot bot(game, seed, player == Player::Careless ? BattleBot::Style::Careless : BattleBot::Style::Intended);
+    bringTeam(game, bot, stage, player);
     game.clock.advance(kSecondsBetweenSeeds * (1 + seed % 1000));
     bot.enter(stage);
     if (bot.playToEnd() == BattleBot::State::Lost) {

@@ -37,6 +37,8 @@ struct Member {
 };
 /// The team that the player brings to the stage.
 std::vector<Member> teamFor(Game& game, int stage, Player player);
+/// Makes it the bot's team.
+void bringTeam(Game& game, BattleBot& bot, int stage, Player player);
 
 /// Plays the stage once, from a battle seeded by `seed`, and returns the percentage of the team's hit points that is
 /// left at the end: 0 when the team fell. The game must be at home.

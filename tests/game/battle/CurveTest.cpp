@@ -41,10 +41,13 @@ protected:
     }
 };
 
-TEST_F(Curve, EveryNewcomerWinsTheTutorialsBattlesWithHitPointsToSpare) {
-    for (const Player player : {Player::Intended, Player::Careless})
-        for (const int hp : play(stagesOf(101), player, 6).hpLeft)
-            EXPECT_GE(hp, 50) << curve::nameOf(player);
+TEST_F(Curve, EveryNewcomerWinsTheTutorialsBattlesWithHitPointsToSpareButNotUntouched) {
+    for (const Player player : {Player::Intended, Player::Careless}) {
+        const Outcome tutorial = play(stagesOf(101), player, 6);
+        EXPECT_THAT(tutorial.hpLeft, ::testing::Each(::testing::Ge(15))) << curve::nameOf(player);
+        EXPECT_GE(tutorial.mean(), 70) << curve::nameOf(player);
+        EXPECT_LE(tutorial.mean(), 95) << curve::nameOf(player);
+    }
 }
 
 TEST_F(Curve, TheTeamGrowsWithTheRewardsOnTheWay) {
