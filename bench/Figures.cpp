@@ -11,11 +11,34 @@ namespace {
 
 struct Figure {
     double value;
-    double atMost;
+    double target;
     std::string unit;
+    bool atLeast = false;
+
+    [[nodiscard]] bool met() const { return atLeast ? value >= target : value <= target; }
 };
 
 std::map<std::string, Figure> figures;
+std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>> tables;
+
+void printTable(const std::string& title, const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows)
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            widths.resize(std::max(widths.size(), row.size()));
+            widths[column] = std::max(widths[column], row[column].size());
+        }
+    fmt::print("\n{}\n", title);
+    for (const auto& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (column == 0)
+                fmt::print("  {:<{}}", row[column], widths[column]);
+            else
+                fmt::print("  {:>{}}", row[column], widths[column]);
+        }
+        fmt::print("\n");
+    }
+}
 
 double timed(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -46,6 +69,14 @@ std::vector<double> medians(benchmark::State& state, const std::vector<std::func
     return result;
 }
 
+void reportAtLeast(const std::string& name, double value, double atLeast, const std::string& unit) {
+    figures[name] = {value, atLeast, unit, true};
+}
+
+void reportTable(const std::string& title, const std::vector<std::vector<std::string>>& rows) {
+    tables.emplace_back(title, rows);
+}
+
 double milliseconds(benchmark::State& state, const std::function<void()>& work) {
     return medians(state, {work}).at(0);
 }
@@ -59,12 +90,13 @@ double ratio(benchmark::State& state, const std::function<void()>& work, const s
 
 bool printFigures() {
     bool allMet = true;
+    for (const auto& [title, rows] : tables)
+        printTable(title, rows);
     fmt::print("\n");
     for (const auto& [name, figure] : figures) {
-        const bool met = figure.value <= figure.atMost;
-        fmt::print("{0:<56} {1:>10.2f} {3:<3} at most {2:>6.4g} {3:<3} {4}\n", name, figure.value, figure.atMost,
-                   figure.unit, met ? "ok" : "MISSED");
-        allMet = allMet && met;
+        fmt::print("{0:<56} {1:>10.2f} {3:<3} {5:<8} {2:>6.4g} {3:<3} {4}\n", name, figure.value, figure.target,
+                   figure.unit, figure.met() ? "ok" : "MISSED", figure.atLeast ? "at least" : "at most");
+        allMet = allMet && figure.met();
     }
     return allMet;
 }

@@ -12,6 +12,10 @@ namespace bench {
 
 /// A later figure of the same name replaces the earlier one.
 void report(const std::string& name, double value, double atMost, const std::string& unit);
+/// The same for a figure that must reach its target.
+void reportAtLeast(const std::string& name, double value, double atLeast, const std::string& unit);
+/// A table that the figures stand under; its first row is the heading.
+void reportTable(const std::string& title, const std::vector<std::vector<std::string>>& rows);
 
 /// Runs `work` once for each of the benchmark's iterations, and gives the median of its times.
 double milliseconds(benchmark::State& state, const std::function<void()>& work);

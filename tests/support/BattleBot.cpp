@@ -24,6 +24,9 @@ constexpr int kMostTurns = 300;
 constexpr double kLongestWait = 60;
 constexpr float kDragLength = 150;
 constexpr float kMostDegreesOff = 6;
+/// A careless shot goes anywhere between these, counter-clockwise from the right.
+constexpr float kCarelessFrom = 20;
+constexpr float kCarelessTo = 160;
 /// From a boss's middle to that of a ball that touches it.
 constexpr float kBossTouchDistance = 114;
 constexpr float kPetBarY = 107;
@@ -39,12 +42,16 @@ T* childOfType(const eng::Node& parent) {
 } // namespace
 
 void BattleBot::setTeam(const std::vector<int>& templates, int level) {
+    setTeam(templates, std::vector<int>(templates.size(), level));
+}
+
+void BattleBot::setTeam(const std::vector<int>& templates, const std::vector<int>& levels) {
     game_.editPlayer([&](server::Player& player) {
         player.teams = {};
         player.teamIndex = 1;
         for (std::size_t slot = 0; slot < templates.size(); ++slot) {
             server::Pet& pet = player.addPet(templates[slot]);
-            pet.level = std::min(level, player.templateOf(pet).maxlv);
+            pet.level = std::min(levels.at(slot), player.templateOf(pet).maxlv);
             player.teams.at(slot) = pet.id;
         }
     });
@@ -121,6 +128,10 @@ BattleBot::State BattleBot::useSkill(int pet) {
 
 void BattleBot::playTurn() {
     Fire& fire = battle();
+    if (style_ == Style::Careless) {
+        shoot(eng::Vec2::ofAngle(eng::radians(random_.between(kCarelessFrom, kCarelessTo))));
+        return;
+    }
     for (int pet = 0; pet < fire.team().size(); ++pet)
         if (fire.skills().isReady(pet) && useSkill(pet) != State::Turn)
             return;

@@ -26,12 +26,23 @@ public:
         Lost,
     };
 
-    explicit BattleBot(Game& game, std::uint32_t seed = 1) : game_(game), random_(seed) {}
+    /// How it plays its turns.
+    enum class Style {
+        /// Aims at weak points and monsters, and uses every skill that is ready.
+        Intended,
+        /// Flings the ball roughly up the field, and never uses a skill.
+        Careless,
+    };
+
+    explicit BattleBot(Game& game, std::uint32_t seed = 1, Style style = Style::Intended)
+        : game_(game), random_(seed), style_(style) {}
 
     /// @name Getting there without the screens
     ///@{
     /// Makes new pets of these templates the current team, at that level or their highest.
     void setTeam(const std::vector<int>& templates, int level = 1);
+    /// The same, each pet at its own level.
+    void setTeam(const std::vector<int>& templates, const std::vector<int>& levels);
     /// Gives the player what the stage asks for, and starts it. Returns when the battle's scene runs.
     void enter(int stage);
     ///@}
@@ -49,7 +60,7 @@ public:
     void shoot(eng::Vec2 direction);
     /// Taps the pet with that index and then the skill's button, and waits until the skill is over.
     State useSkill(int pet);
-    /// Uses what is ready, and shoots.
+    /// Uses what is ready, and shoots; the careless one only shoots, anywhere up the field.
     void playTurn();
     ///@}
 
@@ -68,6 +79,7 @@ private:
 
     Game& game_;
     eng::Random random_;
+    Style style_;
 };
 
 } // namespace test

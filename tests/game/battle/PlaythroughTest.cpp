@@ -5,7 +5,7 @@
 #include "battle/team/Ball.h"
 #include "guide/GuideMgr.h"
 #include "server/game/Player.h"
-#include "tests/support/BattleBot.h"
+#include "tests/support/BattleCurve.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace {
@@ -37,8 +37,8 @@ TEST_F(BattlePlaythrough, ANewAccountPlaysTheFirstBattleThroughToTheHub) {
 TEST_F(BattlePlaythrough, ANewAccountsPetsWinTheFirstChapter) {
     playAtHome();
     test::BattleBot bot(*this);
-    bot.setTeam({1, 31, 25});
     for (int stage = 10102; stage <= 10105; ++stage) {
+        test::curve::bringTeam(*this, bot, stage, test::curve::Player::Intended);
         bot.enter(stage);
         ASSERT_EQ(bot.playToEnd(), State::Won) << stage;
         bot.leaveVictory();
