@@ -1,9 +1,15 @@
 #include "widgets/ListScreen.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Just behind the title bar's lower edge: a row that has scrolled up there must not answer to a tap on the bar.
 constexpr float kTitleBarFoot = 808;
+/// How much room a banner keeps above and below itself, and how far it shrinks or grows to fill the rest.
+constexpr float kBannerMargin = 10;
+constexpr float kBannerLeastScale = 0.55F;
+constexpr float kBannerMostScale = 1.4F;
 
 } // namespace
 
@@ -13,6 +19,7 @@ void BasicListScreen<Base>::bindList(eng::Binder& layout, const char* firstRow, 
     Base::bind(layout);
     templates_.bind(layout, firstRow, secondRow, area);
     frame_.bind(layout);
+    layout.optionalMember("node_band", banner_);
 }
 
 template <class Base>
@@ -29,6 +36,25 @@ void BasicListScreen<Base>::showList(const char* descriptionKey, const ListOptio
         frame_.show(descriptionKey, offset, offset * placement.buttonsDrop);
     }
     addList(options);
+    placeBanner();
+}
+
+template <class Base>
+void BasicListScreen<Base>::placeBanner() {
+    if (!banner_)
+        return;
+    // The layout stands the banner at the top of its room, whose foot is where the first row rests.
+    const float top = banner_->y();
+    const eng::Node* listParent = list_->parent();
+    const eng::Node* bannerParent = banner_->parent();
+    const float bottom = bannerParent->toLocal(listParent->toWindow({0, list_->firstRowTop()})).y;
+    const float scale = std::min(kBannerMostScale, (top - bottom - 2 * kBannerMargin) / banner_->height());
+    banner_->setVisible(scale >= kBannerLeastScale);
+    if (scale < kBannerLeastScale)
+        return;
+    banner_->setScale(scale);
+    banner_->setPosition({banner_->x(), (top + bottom) / 2});
+    list_->cutOffAbove(list_->firstRowTop());
 }
 
 template <class Base>

@@ -35,9 +35,13 @@ public:
     [[nodiscard]] ListView* list() const { return list_; }
 
 protected:
-    /// Binds the template rows, the list's rectangle and the blocks of ScreenFrame; and the base's return button.
+    /// Binds the template rows, the list's rectangle and the blocks of ScreenFrame; and the base's return button. A
+    /// layout may add "node_band", a banner beside the list's rectangle, anchored at its middle and standing at the top
+    /// of the room that a tall window opens between the title bar and a list that moves down further than it grows.
     void bindList(eng::Binder& layout, const char* firstRow, const char* secondRow, const char* area = "view_rec");
-    /// For a whole screen: places the list and the frame for the window, shows the frame and builds the list.
+    /// For a whole screen: places the list and the frame for the window, shows the frame and builds the list. The
+    /// banner shows, centred in that room and scaled to fill it, by 0.55 to 1.4, only where it fits at all; the list is
+    /// then cut off above its first row, so that no row scrolls over the banner.
     void showList(const char* descriptionKey, const ListOptions& options = {}, const ListPlacement& placement = {});
     /// For a popup, which moves its own members first and keeps every touch from what lies below: builds the list.
     void showPopupList(const ListOptions& options = {.spacers = 0});
@@ -49,10 +53,12 @@ protected:
 
 private:
     void tellScrollFollower();
+    void placeBanner();
 
     ListTemplates templates_;
     ScreenFrame frame_;
     eng::Ref<ListView> list_;
+    eng::Ref<eng::Node> banner_;
 };
 
 extern template class BasicListScreen<eng::Layer>;

@@ -54,6 +54,12 @@ void ListView::cutOffAboveFirstRow() {
     cutOffAbove(templates_.firstRow->y() + pitch_);
 }
 
+float ListView::firstRowTop() const {
+    const float cellTop = y() + table_->height() - static_cast<float>(options_.spacers) * pitch_;
+    const float height = templates_.firstRow->height();
+    return cellTop - pitch_ + options_.rowY.value_or(pitch_ - height) + height;
+}
+
 eng::Node* ListView::rowAt(int index) const {
     const eng::TableCell* cell = table_->cellAt(index + options_.spacers);
     return cell && !cell->children().empty() ? cell->children().front().get() : nullptr;

@@ -71,6 +71,8 @@ public:
     void cutOffAbove(float top);
     /// The same just above where the first row rests, for a list whose spacers lie behind a header of its own.
     void cutOffAboveFirstRow();
+    /// Where the top of the first row rests while the list is at its start, in the parent's points.
+    [[nodiscard]] float firstRowTop() const;
 
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;

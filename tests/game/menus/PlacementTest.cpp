@@ -110,4 +110,56 @@ TEST_F(Placement, EachScreenMovesItsBlocksAsItsLayoutAsks) {
     }
 }
 
+// On a tall window a list that moves down further than it grows leaves room under the title bar, or under the rail of
+// the tabs, and a banner fills it: clear of that bar and of the list, which is cut off above its first row so that no
+// row scrolls over the banner. Where the room is too small for it, it stays hidden.
+TEST_F(Placement, BannersFillTheRoomATallWindowLeavesAboveAList) {
+    struct Screen {
+        const char* name;
+        std::function<void(Placement&)> open;
+        /// The foot of what stands above the room, in the points of the banner's parent.
+        float top;
+    };
+    const auto fromHub = [](void (HubNavigation::*opener)()) {
+        return [opener](Placement& test) { test.open(opener); };
+    };
+    const Screen screens[] = {
+        {"VIP packages", fromHub(&HubNavigation::openVIPPackage), 798},
+        {"shops", fromHub(&HubNavigation::openShop), 798},
+        {"requests", fromHub(&HubNavigation::openHaoyouQingqiu), 798},
+        {"leaderboard", fromHub(&HubNavigation::openStageRankingPanel), 730},
+        {"level rewards",
+         [](Placement& test) {
+             hub().openJl_main();
+             test.tap("lingjiang_shengji");
+             test.settle();
+         },
+         730},
+    };
+    for (const Screen& screen : screens) {
+        for (const eng::Size window : {eng::Size{640, 960}, eng::Size{720, 1280}, eng::Size{540, 1170}}) {
+            const std::string where = fmt::format("{} at {}x{}", screen.name, window.width, window.height);
+            windowPixels = window;
+            playAtHome();
+            screen.open(*this);
+            const eng::Node* banner = hub().currentScreen()->find("node_band");
+            ASSERT_NE(banner, nullptr) << where;
+            const ListView* list = shown<ListView>();
+            const float rowTop = list->parent()->toWindow({0, list->firstRowTop()}).y;
+            if (const eng::Node* row = list->rowAt(0))
+                EXPECT_NEAR(row->windowBounds().maxY(), rowTop, 0.01) << where;
+            if (window.height * 640 <= window.width * 960) {
+                EXPECT_FALSE(banner->isShown()) << where;
+                continue;
+            }
+            ASSERT_TRUE(banner->isShown()) << where;
+            const eng::Rect drawn = banner->windowBounds();
+            EXPECT_GE(drawn.height, banner->height() / 2) << where;
+            EXPECT_LE(drawn.maxY(), banner->parent()->toWindow({0, screen.top}).y) << where;
+            EXPECT_GE(drawn.y, rowTop) << where;
+            EXPECT_LE(list->windowBounds().maxY(), drawn.y) << where;
+        }
+    }
+}
+
 } // namespace
