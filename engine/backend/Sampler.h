@@ -55,6 +55,11 @@ public:
                        between(widen(below[0]), widen(below[next]), x.step), y.step);
     }
 
+    /// The colour that far from one to the other, in steps of 1/256.
+    [[nodiscard, gnu::always_inline]] static Channels between(Channels from, Channels to, std::uint16_t step) {
+        return (from * kSteps + (to - from) * step + 128) >> 8;
+    }
+
 private:
     /// The places told apart between two pixels.
     static constexpr std::uint16_t kSteps = 256;
@@ -67,9 +72,6 @@ private:
         return static_cast<int>(std::min(last, std::max(first, place - 0.5F)) * kSteps + 0.5F);
     }
     static Place placeOf(int fine) { return {fine / kSteps, static_cast<std::uint16_t>(fine % kSteps)}; }
-    static Channels between(Channels from, Channels to, std::uint16_t step) {
-        return (from * kSteps + (to - from) * step + 128) >> 8;
-    }
 
     const Image& image_;
     float left_, top_, right_, bottom_;
