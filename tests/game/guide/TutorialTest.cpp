@@ -1,9 +1,12 @@
 // The tutorial from its first step to its last, by a player who does only what the screen points at.
 
 #include "CData.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "guide/GuideMgr.h"
 #include "maoxian/LevelMapMgr.h"
+#include "maoxian/StarSource.h"
 #include "rules/Milestones.h"
 #include "server/game/Player.h"
 #include "tests/support/Tour.h"
@@ -179,6 +182,53 @@ TEST_F(Tutorial, IsNotThrownByDoubleTaps) {
         return true;
     });
     expectFinished();
+}
+
+/// The information buttons of the stage list's cleared stages, each with the caption drawn over it.
+std::vector<std::pair<eng::Button*, std::string>> clearedStagesInfo(const std::vector<eng::Button*>& buttons) {
+    std::vector<std::pair<eng::Button*, std::string>> found;
+    for (eng::Button* button : buttons) {
+        if (!button->pictureName().ends_with("zhangjie_btn2.png") || !StarSource::selected().isPassed(button->tag()))
+            continue;
+        for (const auto& child : button->parent()->children()) {
+            const auto* label = dynamic_cast<const eng::Label*>(child.get());
+            if (label && label->windowBounds().contains(test::Driver::middleOf(button)))
+                found.emplace_back(button, label->text());
+        }
+    }
+    return found;
+}
+
+// A lesson's mask lets only the stage it points at be tapped; then nothing on the list, nor any lesson on the way to
+// it, may send the player to the information of a stage already cleared.
+TEST_F(Tutorial, NeverSendsThePlayerToAStageInfoThatItHoldsShut) {
+    follower.easyBattles = true;
+    begin(2);
+    std::vector<std::string> told;
+    std::set<int> shutAt;
+    follow([&](const Cue& cue) {
+        if (!cue.text.empty())
+            told.push_back(cue.text);
+        if (cue.kind != Cue::Tap || !hub().isOpen(HubScreen::AdventureStages) || cue.step == 20006)
+            return true;
+        const auto infos = clearedStagesInfo(all<eng::Button>());
+        std::vector<std::string> said = texts();
+        said.insert(said.end(), told.begin(), told.end());
+        for (const auto& [button, caption] : infos) {
+            for (const std::string& text : said)
+                EXPECT_TRUE(text == caption || text.find(caption) == std::string::npos)
+                    << cue.name() << " says " << text;
+        }
+        if (!infos.empty()) {
+            shutAt.insert(cue.step);
+            tap(infos.back().first);
+            wait(0.5);
+            EXPECT_TRUE(hub().isOpen(HubScreen::AdventureStages)) << cue.name();
+        }
+        return true;
+    });
+    expectFinished();
+    EXPECT_THAT(shutAt, ElementsAre(4002, 5001, 6000, 7001));
 }
 
 class TourTutorial : public test::Tour<Tutorial> {
