@@ -130,11 +130,12 @@ void ZhaohuanMainLayer::showGuide() {
         return;
     const float drop = screenOffset() / 2;
     if (!stepDone(milestone::kFreeDraw)) {
+        // The bubble sits over the banner, above the offer's text, which the player should read before drawing.
         showPointer({.step = milestone::kFreeDraw,
                      .mark = GuidePointer::Unmarked,
                      .rect = {70, 200 - drop, 240, 60},
                      .finger = GuidePointer::Tilted,
-                     .tip = GuideTip{{335, 400 - drop}, {360, 100}, MaskLayer::Short, {80, 0}},
+                     .tip = GuideTip{{335, 446 - drop}, {360, 100}, MaskLayer::Short, {80, 0}},
                      .parent = this},
                     guideToFreeCall);
     } else if (stepDone(milestone::kPointDraw - 1)) {

@@ -46,6 +46,18 @@ const eng::Sprite* slidingFinger(const eng::Node& mask) {
 
 } // namespace
 
+std::optional<eng::Rect> bubbleIn(const eng::Node& overlay) {
+    const eng::Sprite* bubble = spriteIn(overlay, "Dialog");
+    if (!bubble)
+        return {};
+    // A bubble's picture is empty at the bottom: what is drawn reaches as far below the text as above it.
+    eng::Rect body = bubble->windowBounds();
+    const float top = body.y + body.height;
+    body.height = 2 * (top - labelIn(overlay)->windowBounds().middle().y);
+    body.y = top - body.height;
+    return body;
+}
+
 std::string Cue::name() const {
     static constexpr std::array kKinds{"read", "tap", "swipe", "turn", "victory", "defeat"};
     return fmt::format("{}-{}", step, kKinds.at(kind));
@@ -149,14 +161,10 @@ std::vector<std::string> TutorialFollower::flaws(const Cue& cue) const {
     if (cue.kind == Cue::Tap && !game_.shown<Fire>() && !isOnControl(cue.point))
         found.emplace_back("the finger points at no control");
 
-    const eng::Sprite* bubble = spriteIn(*cue.overlay, "Dialog");
+    const std::optional<eng::Rect> bubble = bubbleIn(*cue.overlay);
     if (!bubble)
         return found;
-    // A bubble's picture is empty at the bottom: what is drawn reaches as far below the text as above it.
-    eng::Rect body = bubble->windowBounds();
-    const float top = body.y + body.height;
-    body.height = 2 * (top - labelIn(*cue.overlay)->windowBounds().middle().y);
-    body.y = top - body.height;
+    const eng::Rect body = *bubble;
     if (cue.kind == Cue::Tap && body.contains(cue.point))
         found.emplace_back("the bubble hides the control");
     if (body.y < 0)

@@ -36,6 +36,9 @@ struct Cue {
     [[nodiscard]] std::string name() const;
 };
 
+/// What the bubble of a mask or dialog draws, in the window; empty when it has none.
+[[nodiscard]] std::optional<eng::Rect> bubbleIn(const eng::Node& overlay);
+
 /// Goes through the tutorial doing only what the screen points at, and lets a BattleBot shoot where the player is free.
 /// It goes by the fingers that are drawn, not by the rectangles that the masks accept.
 ///

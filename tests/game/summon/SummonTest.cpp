@@ -3,7 +3,9 @@
 #include "server/game/Player.h"
 #include "tests/game/ScreenTest.h"
 #include "tests/support/Tour.h"
+#include "tests/support/TutorialFollower.h"
 #include "widgets/heroItem.h"
+#include "zhaohuan/ZhaohuanMain.h"
 #include "zhaohuan/newPetEffect.h"
 #include "zhaohuan/zhaohuanManager.h"
 #include "zhujiemian/zhujiemian.h"
@@ -220,6 +222,35 @@ TEST_P(TourSummon, ATenDraw) {
     }
     watchResult();
     shot("summon-result");
+}
+
+// The first summon's bubble leaves in sight what the super summon offers and the button that the finger taps.
+TEST_P(TourSummon, TheFirstSummonsLesson) {
+    prepareReply(cmd::kBeginGame, R"({"result": true, "data": {"guideId": 1004}})");
+    playAsNewcomer();
+    test::TutorialFollower follower{*this};
+    std::optional<test::Cue> cue;
+    while ((cue = follower.nextCue()) && !hub().isOpen(HubScreen::Summon))
+        follower.obey(*cue);
+    ASSERT_TRUE(cue && cue->kind == test::Cue::Tap);
+    shot("lesson-summon");
+
+    const std::optional<eng::Rect> bubble = test::bubbleIn(*cue->overlay);
+    ASSERT_TRUE(bubble);
+    const auto buttons = nodes(
+        [&](eng::Node& node) { return dynamic_cast<eng::Button*>(&node) && node.windowBounds().contains(cue->point); });
+    ASSERT_EQ(buttons.size(), 1U);
+    EXPECT_EQ(buttons[0]->tag(), 1) << "the finger taps the single draw";
+    // The status bar has a label of that name as well.
+    eng::Node* offer = shown<ZhaohuanMainLayer>()->find<eng::Node>("chenghao");
+    ASSERT_TRUE(offer);
+    for (const eng::Node* node : {buttons[0], offer})
+        EXPECT_FALSE(bubble->intersects(node->windowBounds())) << node->name();
+    EXPECT_GE(bubble->y, 0);
+    EXPECT_LE(bubble->maxY(), eng::director().windowSize().height);
+
+    follower.obey(*cue);
+    waitForScreen(HubScreen::SummonEffect);
 }
 
 TEST_P(TourSummon, TheQuestionsAndAPointDraw) {
