@@ -2,6 +2,7 @@
 
 #include "CData.h"
 #include "guide/GuidePointer.h"
+#include "widgets/heroItem.h"
 #include "zhujiemian/zhujiemian.h"
 
 void newBianDuiXuanZeLayer::bind(eng::Binder& layout) {
@@ -27,7 +28,14 @@ void newBianDuiXuanZeLayer::fillCell(Row& cell, int index) {
         cell.icon(sampleCell())
             ->setData(pet, {.hazy = isBarred(*pet), .lock = true, .inUse = true, .level = true, .sortValue = true});
     else
-        cell.sprite(sampleCell(), "ccbResources/out_ui/yichu.png");
+        showRemoval(cell);
+}
+
+void newBianDuiXuanZeLayer::showRemoval(Row& cell) const {
+    eng::Sprite* removal = cell.sprite(sampleCell(), "ccbResources/out_ui/yichu.png");
+    // An empty place has nothing to lose: the cell only leads back to the team.
+    if (!replaced_)
+        removal->setColor(heroItem::kHazy);
 }
 
 void newBianDuiXuanZeLayer::onCellTapped(int index) {

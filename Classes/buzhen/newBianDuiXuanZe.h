@@ -13,6 +13,7 @@ public:
 
 private:
     void fillCell(Row& cell, int index) override;
+    void showRemoval(Row& cell) const;
     void onCellTapped(int index) override;
     void onCellHeld(int index) override;
     void fanhui();

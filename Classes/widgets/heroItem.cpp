@@ -10,7 +10,6 @@ namespace {
 
 constexpr eng::Vec2 kMiddle{0.5, 0.5};
 constexpr eng::Vec2 kFoot{0.5, 0};
-constexpr eng::Color kHazy{80, 80, 80};
 constexpr float kDigitScale = 0.8F;
 constexpr float kStarScale = 0.8F;
 /// The cell's frame, which a count stays inside.

@@ -21,6 +21,8 @@ public:
         bool sortValue = false; ///< first caption: the number that lists are sorted by
     };
     enum Currency : int { Stamina = 0, Coins = 1, Crystals = 2, FriendPoints = 3 };
+    /// The shade of a cell that cannot be chosen.
+    static constexpr eng::Color kHazy{80, 80, 80};
 
     static heroItem* create() { return eng::create<heroItem>(); }
     bool init() override;

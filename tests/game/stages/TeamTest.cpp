@@ -86,6 +86,23 @@ TEST_F(Teams, TheLeaderCannotBeTakenAway) {
     EXPECT_THAT(team(), ElementsAre(first[0], 0, 0, 0));
 }
 
+// For any place but the leader's, the picker's first cell empties the place; it is dim when there is nothing to take.
+TEST_F(Teams, ThePickersFirstCellEmptiesThePlaceAndIsDimForAnEmptyOne) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "a pet in the place" : "an empty place");
+        go(place(3));
+        const auto removal = nodes([](eng::Node& node) {
+            const auto* sprite = dynamic_cast<eng::Sprite*>(&node);
+            return sprite && sprite->pictureName().ends_with("yichu.png");
+        });
+        ASSERT_EQ(removal.size(), 1U);
+        EXPECT_EQ(removal[0]->color() == eng::kWhite, held);
+        go(shown<GridScreen>()->cellAt(0));
+        EXPECT_TRUE(hub().isOpen(HubScreen::TeamEditor));
+        EXPECT_THAT(team(), ElementsAre(first[0], first[1], 0, first[3]));
+    }
+}
+
 TEST_F(Teams, AHoldShowsAPetsDetailsAndChoosesNothing) {
     hold(middleOf(place(2)), 1.5);
     EXPECT_EQ(textOf("mname"), hub().getPetInfo(first[1])->name);
