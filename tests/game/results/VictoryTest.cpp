@@ -78,6 +78,21 @@ TEST_F(Victory, CelebratesEveryLevelEvenOneReachedToThePoint) {
     EXPECT_EQ(timesPlayed(PlayerMgr::SE_SHENGJI), 4);
 }
 
+TEST_F(Victory, NamesWhatEachSlotHoldsOnceItIsShown) {
+    const auto nameOf = [](int item) { return getLanguageDec(gameData().getConfigOftb_stuff(item)->item_name); };
+    showVictory(jsonObject({{"petIdList", winPets({13})}, {"stuffIdDict", jsonArray({3, 11, 3})}}));
+    EXPECT_EQ(textOf("lootName01"), zhujiemian::getPetTempInfo(13)->name);
+    for (const char* closed : {"lootName02", "lootName03", "lootName04"})
+        EXPECT_FALSE(named(closed)) << closed;
+    EXPECT_FALSE(named("lootName05"));
+    stepUntil([&] { return isEnabled("share"); });
+    EXPECT_EQ(textOf("lootName02"), nameOf(3));
+    EXPECT_EQ(textOf("lootName03"), nameOf(11));
+    EXPECT_EQ(textOf("lootName04"), nameOf(3));
+    EXPECT_FALSE(named("lootName05"));
+    EXPECT_NE(nameOf(3), nameOf(11));
+}
+
 TEST_F(Victory, RevealsPetsThenItemsAndOnlyThenLetsThePlayerGo) {
     Json::Value pets = winPets({13, 57, 15});
     pets.insert(1, 424242);
