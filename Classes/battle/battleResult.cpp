@@ -43,6 +43,7 @@ void battleResult::revealNextPet() {
         return placePet();
 
     newPet_ = eng::director().runningScene()->addChild(effect, kNewPetZ);
+    layer()->experienceBar().hold(true);
     effect->announce(eng::weakCall(this, &battleResult::placePet));
     effect->runSequence({act::delay(kNewPetSoundDelay),
                          act::call([] { PlayerMgr::GetInstance()->setSoundEffect(PlayerMgr::SE_ZHANSHI); })});
@@ -51,6 +52,7 @@ void battleResult::revealNextPet() {
 void battleResult::placePet() {
     if (newPet_)
         newPet_->removeFromParent();
+    layer()->experienceBar().hold(false);
     layer()->loot().revealPet(next_++);
     runSequence({act::delay(kRevealPause), act::call(this, &battleResult::revealNextPet)});
 }

@@ -36,6 +36,8 @@ float ExperienceBar::required() const {
 }
 
 void ExperienceBar::fill() {
+    if (held_)
+        return;
     const PlayerRecord& player = gameData().playerRecord;
     const bool caughtUp = level_ >= player.level;
     experience_ += required() * kShareOfLevelPerStep;

@@ -8,6 +8,8 @@ class ExperienceBar {
 public:
     /// This object must live as long as the bar, which is anchored at its left end.
     void start(eng::Sprite* bar, float delay);
+    /// While held, as under a new pet's full-screen reveal, the bar waits, so that no level is celebrated unseen.
+    void hold(bool held) { held_ = held; }
 
 private:
     void fill();
@@ -18,4 +20,5 @@ private:
     eng::Sprite* bar_ = nullptr;
     int level_ = 0;
     float experience_ = 0;
+    bool held_ = false;
 };

@@ -78,6 +78,28 @@ TEST_F(Victory, CelebratesEveryLevelEvenOneReachedToThePoint) {
     EXPECT_EQ(timesPlayed(PlayerMgr::SE_SHENGJI), 4);
 }
 
+TEST_F(Victory, CelebratesNoLevelUnderANewPetsReveal) {
+    const int level = gameData().playerRecord.level;
+    editPlayer([&](server::Player& player) {
+        player.level = level + 2;
+        player.exp = 5;
+    });
+    showVictory(jsonObject({{"exp", 900}, {"petIdList", winPets({57})}}));
+    std::size_t celebrated = 0;
+    bool revealed = false;
+    for (int tick = 0; tick < 20 * 60; ++tick) {
+        step();
+        revealed = revealed || shown<newPetEffect>();
+        if (const std::size_t now = all<upLevelLayer>().size(); now > celebrated) {
+            EXPECT_FALSE(shown<newPetEffect>()) << "level " << now;
+            celebrated = now;
+        }
+    }
+    EXPECT_TRUE(revealed);
+    EXPECT_EQ(celebrated, 2U);
+    EXPECT_NEAR(named("exp")->scaleX(), 5.F / gameData().getConfigOfLevel(level + 2)->ExpRequired, 0.02);
+}
+
 TEST_F(Victory, NamesWhatEachSlotHoldsOnceItIsShown) {
     const auto nameOf = [](int item) { return getLanguageDec(gameData().getConfigOftb_stuff(item)->item_name); };
     showVictory(jsonObject({{"petIdList", winPets({13})}, {"stuffIdDict", jsonArray({3, 11, 3})}}));
