@@ -11,6 +11,7 @@ namespace {
 constexpr int kNewPetZ = 14;
 constexpr float kNewPetSoundDelay = 1.5F;
 constexpr float kRevealPause = 0.5F;
+constexpr float kCelebrationCheck = 0.1F;
 
 } // namespace
 
@@ -35,6 +36,11 @@ void battleResult::revealNextPet() {
         next_ = 0;
         revealNextItem();
         layer()->finishPets();
+        return;
+    }
+    // A reveal covers the screen: it waits for the level-up that is being celebrated.
+    if (pets[next_]->newCollect && layer()->experienceBar().isCelebrating()) {
+        runSequence({act::delay(kCelebrationCheck), act::call(this, &battleResult::revealNextPet)});
         return;
     }
     gameData().setSelectItem(pets[next_]);
