@@ -209,6 +209,8 @@ bool Lessons::resetPointOfBirth() {
     const int missed = guide().getResetState() ? forcedShot() : 0;
     if (missed != 0) {
         fire_.ball().returnToStart();
+        // The shot is taken back, and with it what the launch put away.
+        fire_.hud().showChart(true);
         if (missed == step::kWeakPointHit)
             guideToFatalWeakness();
         else

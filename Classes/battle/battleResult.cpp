@@ -11,6 +11,7 @@ namespace {
 constexpr int kNewPetZ = 14;
 constexpr float kNewPetSoundDelay = 1.5F;
 constexpr float kRevealPause = 0.5F;
+constexpr float kCelebrationCheck = 0.1F;
 
 } // namespace
 
@@ -37,12 +38,18 @@ void battleResult::revealNextPet() {
         layer()->finishPets();
         return;
     }
+    // A reveal covers the screen: it waits for the level-up that is being celebrated.
+    if (pets[next_]->newCollect && layer()->experienceBar().isCelebrating()) {
+        runSequence({act::delay(kCelebrationCheck), act::call(this, &battleResult::revealNextPet)});
+        return;
+    }
     gameData().setSelectItem(pets[next_]);
     newPetEffect* effect = pets[next_]->newCollect ? newPetEffect::create() : nullptr;
     if (!effect)
         return placePet();
 
     newPet_ = eng::director().runningScene()->addChild(effect, kNewPetZ);
+    layer()->experienceBar().hold(true);
     effect->announce(eng::weakCall(this, &battleResult::placePet));
     effect->runSequence({act::delay(kNewPetSoundDelay),
                          act::call([] { PlayerMgr::GetInstance()->setSoundEffect(PlayerMgr::SE_ZHANSHI); })});
@@ -51,6 +58,7 @@ void battleResult::revealNextPet() {
 void battleResult::placePet() {
     if (newPet_)
         newPet_->removeFromParent();
+    layer()->experienceBar().hold(false);
     layer()->loot().revealPet(next_++);
     runSequence({act::delay(kRevealPause), act::call(this, &battleResult::revealNextPet)});
 }

@@ -21,6 +21,7 @@ constexpr float kStarRise = 60;
 
 void PetBar::bind(eng::Binder& layout) {
     layout.members("battle_icon%d", icons_);
+    layout.members("battle_slot%d", frames_);
     layout.members("s_cd%d", glows_);
     layout.members("s_cdStar%d", stars_);
 }
@@ -28,6 +29,7 @@ void PetBar::bind(eng::Binder& layout) {
 void PetBar::create() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         icons_[slot]->setVisible(false);
+        frames_[slot]->setVisible(false);
         glows_[slot]->setVisible(false);
         stars_[slot]->setVisible(false);
     }
@@ -52,6 +54,7 @@ void PetBar::setBattleUiData(int pet) {
     eng::Sprite& icon = *icons_[slotOf(pet)];
     icon.setPicture(CData::getBiconName(record.icon));
     icon.setVisible(true);
+    frames_[slotOf(pet)]->setVisible(true);
     fire_.addAt(eng::Sprite::create(traitIcon(record)), {slotX(pet) - 40, 33}, z::kPanels)
         ->setTag(tag::kTraitIcon + pet);
     fire_

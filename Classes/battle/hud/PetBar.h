@@ -45,6 +45,8 @@ private:
     void showPetSkillCdLab(int pet);
 
     std::array<eng::Ref<eng::Sprite>, kSlotCount> icons_;
+    /// A card's frame; a place that no pet takes shows none.
+    std::array<eng::Ref<eng::Node>, kSlotCount> frames_;
     std::array<eng::Ref<eng::Node>, kSlotCount> glows_, stars_;
     std::vector<Readiness> readiness_;
     eng::Ref<eng::Node> marker_;

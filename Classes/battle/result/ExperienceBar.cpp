@@ -2,8 +2,8 @@
 
 #include "CData.h"
 #include "PlayerMgr.h"
+#include "engine/layout/Timelines.h"
 #include "maoxian/LevelMapMgr.h"
-#include "widgets/upLevel.h"
 
 namespace {
 
@@ -30,12 +30,19 @@ void ExperienceBar::start(eng::Sprite* bar, float delay) {
                        })});
 }
 
+bool ExperienceBar::isCelebrating() const {
+    const eng::Timelines* timelines = celebration_ ? celebration_->layer()->timelines() : nullptr;
+    return timelines && !timelines->playing().empty();
+}
+
 float ExperienceBar::required() const {
     const levelItemData* row = gameData().getConfigOfLevel(level_);
     return row ? static_cast<float>(row->ExpRequired) : 0;
 }
 
 void ExperienceBar::fill() {
+    if (held_)
+        return;
     const PlayerRecord& player = gameData().playerRecord;
     const bool caughtUp = level_ >= player.level;
     experience_ += required() * kShareOfLevelPerStep;
@@ -52,6 +59,6 @@ void ExperienceBar::celebrateLevel() {
     ++level_;
     experience_ = 0;
     bar_->setScaleX(0);
-    bar_->parent()->addAt(upLevel::create(), {bar_->x() + bar_->width() / 2, bar_->y()}, 1);
+    celebration_ = bar_->parent()->addAt(upLevel::create(), {bar_->x() + bar_->width() / 2, bar_->y()}, 1);
     PlayerMgr::GetInstance()->setSoundEffect(PlayerMgr::SE_SHENGJI);
 }

@@ -11,6 +11,7 @@ void LootSlots::bind(eng::Binder& layout) {
     layout.members("jiangli%02d", pictures_);
     layout.members("jiangli%02da", marks_);
     layout.members("star%d", frames_);
+    layout.members("lootName%02d", names_);
     layout.member("noLoot", noLoot_);
 }
 
@@ -45,6 +46,7 @@ void LootSlots::showPet(int slot) {
     // As in a pet's cell, where an icon fills the frame.
     pictures_[slot]->setAnchor({0.5, 0.4});
     pictures_[slot]->setScale(1.25F);
+    name(slot, pets_[slot]->name);
 }
 
 void LootSlots::showItem(int slot, const std::string& picture) {
@@ -63,8 +65,15 @@ void LootSlots::revealItem(int index) {
     PlayerMgr::GetInstance()->setSoundEffect(PlayerMgr::SE_RESULT);
     if (const int slot = static_cast<int>(pets_.size()) + index; slot < kSlots) {
         showItem(slot, formatText("ccbResources/out_ui/sucai_%d.png", items_.at(index)));
+        const tb_stuff* item = gameData().getConfigOftb_stuff(items_.at(index));
+        name(slot, item ? getLanguageDec(item->item_name) : std::string());
         pop(slot);
     }
+}
+
+void LootSlots::name(int slot, const std::string& text) {
+    names_[slot]->setText(text);
+    names_[slot]->setVisible(!text.empty());
 }
 
 void LootSlots::pop(int slot) {

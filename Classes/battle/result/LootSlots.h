@@ -9,7 +9,8 @@ class JsonView;
 class LootSlots {
 public:
     void bind(eng::Binder& layout);
-    /// Takes the loot of a battle's result, less any pet that the hub does not know. Items start in closed boxes.
+    /// Takes the loot of a battle's result, less any pet that the hub does not know. Items start in closed boxes, which
+    /// are named once they open.
     void fill(const JsonView& result);
 
     [[nodiscard]] const std::vector<eng::Ref<heroItemData>>& pets() const { return pets_; }
@@ -24,7 +25,10 @@ private:
     void showItem(int slot, const std::string& picture);
     void pop(int slot);
 
+    void name(int slot, const std::string& text);
+
     std::array<eng::Ref<eng::Sprite>, kSlots> pictures_, marks_, frames_;
+    std::array<eng::Ref<eng::Label>, kSlots> names_;
     eng::Ref<eng::Label> noLoot_;
     std::vector<eng::Ref<heroItemData>> pets_;
     std::vector<int> items_;

@@ -18,6 +18,7 @@ public:
     void setBattleLayer(Fire* battle, int curStar, int star);
 
     [[nodiscard]] LootSlots& loot() { return loot_; }
+    [[nodiscard]] ExperienceBar& experienceBar() { return experienceBar_; }
     /// From now on the player may leave. Asks for a rating, if the server wants one.
     void finishPets();
     /// From now on the player may share. Tells of a cleared chapter's crystals.

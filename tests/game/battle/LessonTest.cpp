@@ -55,6 +55,26 @@ TEST_F(BattleLesson, AMissedBankShotIsTakenBack) {
     EXPECT_TRUE(stepDone(4007));
 }
 
+TEST_F(BattleLesson, AShotTakenBackBringsBackTheAttributeChart) {
+    const auto expectChartAfterMiss = [this](eng::Vec2 miss) {
+        bot.shoot(miss);
+        stepUntil([this] { return named("grams")->opacity() < 255; }, "the launch");
+        bot.waitForPlayer();
+        ASSERT_EQ(fire().ball().position(), kBallStart);
+        wait(1.1);
+        EXPECT_EQ(named("grams")->opacity(), 255);
+    };
+    resumeTutorial(4004, 10102);
+    bot.waitForPlayer();
+    EXPECT_EQ(named("grams")->opacity(), 255);
+    expectChartAfterMiss(kUp);
+
+    resumeTutorial(5008, 10103);
+    bot.waitForPlayer();
+    clearWave();
+    expectChartAfterMiss(eng::Vec2(1, 0));
+}
+
 TEST_F(BattleLesson, TheDragThatClosesARemarkTakesTheShot) {
     const auto dragAtOnce = [this](eng::Vec2 direction) {
         stepUntil([this] { return fire().slingshot().isReady(); }, "the slingshot");

@@ -256,6 +256,26 @@ TEST_F(BattleSkill, CaptainsAreTheFirstPetAndTheLast) {
     EXPECT_EQ(player().getCurAttPetIndex(), 1);
 }
 
+TEST_F(BattleSkill, OnlyThePlacesThatPetsTakeShowACard) {
+    // The last pet stands in the reinforcement's place, the fifth; the places between stay bare.
+    struct Case {
+        std::vector<int> team, places;
+    };
+    for (const Case& c : {Case{{1, 31, 29, 13}, {1, 2, 3, 5}}, Case{{1, 31, 29}, {1, 2, 5}}, Case{{1}, {5}}}) {
+        SCOPED_TRACE(c.team.size());
+        start(10101, c.team);
+        std::vector<int> cards;
+        for (int place = 1; place <= 5; ++place) {
+            EXPECT_EQ(named(formatText("battle_slot%d", place)) != nullptr,
+                      named(formatText("battle_icon%d", place)) != nullptr)
+                << place;
+            if (named(formatText("battle_slot%d", place)))
+                cards.push_back(place);
+        }
+        EXPECT_EQ(cards, c.places);
+    }
+}
+
 TEST_F(BattleSkill, AGuestsGuardCountsOnlyWhenItIsAFriends) {
     playAtHome();
     constexpr int kFireSlime = 13;

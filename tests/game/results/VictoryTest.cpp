@@ -1,5 +1,6 @@
 #include "HostInterface.h"
 #include "battle/result/CountUp.h"
+#include "engine/layout/Timelines.h"
 #include "tests/game/results/ResultScreens.h"
 #include "widgets/upLevel.h"
 #include "zhaohuan/newPetEffect.h"
@@ -76,6 +77,55 @@ TEST_F(Victory, CelebratesEveryLevelEvenOneReachedToThePoint) {
         EXPECT_EQ(textOf("label_coin"), "1234");
     }
     EXPECT_EQ(timesPlayed(PlayerMgr::SE_SHENGJI), 4);
+}
+
+TEST_F(Victory, ANewPetsRevealNeverHidesALevelUp) {
+    // One level that is reached just before the reveal would come, and two of which the second would come under it.
+    const int level = gameData().playerRecord.level;
+    const int experience = gameData().playerRecord.exp;
+    const auto required = [](int of) { return gameData().getConfigOfLevel(of)->ExpRequired; };
+    struct Case {
+        int gained, newPet;
+    };
+    for (const Case c : {Case{required(level) - experience + 20, 57},
+                         Case{required(level) - experience + required(level + 1) + 5, 58}}) {
+        const int gained = c.gained;
+        editPlayer([&](server::Player& player) {
+            player.level = level;
+            player.exp = experience;
+            player.gainExperience(gained);
+        });
+        const int levels = gameData().playerRecord.level - level;
+        showVictory(jsonObject({{"exp", gained}, {"petIdList", winPets({c.newPet})}}));
+        int covered = 0;
+        bool revealed = false;
+        for (int tick = 0; tick < 20 * 60; ++tick) {
+            step();
+            revealed = revealed || shown<newPetEffect>();
+            for (const upLevelLayer* effect : all<upLevelLayer>())
+                covered += shown<newPetEffect>() && !effect->timelines()->playing().empty() ? 1 : 0;
+        }
+        EXPECT_TRUE(revealed);
+        EXPECT_EQ(all<upLevelLayer>().size(), levels);
+        EXPECT_EQ(covered, 0) << "ticks a level-up spent under the reveal, of " << levels;
+        EXPECT_NEAR(named("exp")->scaleX(), 1.F * gameData().playerRecord.exp / required(gameData().playerRecord.level),
+                    0.02);
+    }
+}
+
+TEST_F(Victory, NamesWhatEachSlotHoldsOnceItIsShown) {
+    const auto nameOf = [](int item) { return getLanguageDec(gameData().getConfigOftb_stuff(item)->item_name); };
+    showVictory(jsonObject({{"petIdList", winPets({13})}, {"stuffIdDict", jsonArray({3, 11, 3})}}));
+    EXPECT_EQ(textOf("lootName01"), zhujiemian::getPetTempInfo(13)->name);
+    for (const char* closed : {"lootName02", "lootName03", "lootName04"})
+        EXPECT_FALSE(named(closed)) << closed;
+    EXPECT_FALSE(named("lootName05"));
+    stepUntil([&] { return isEnabled("share"); });
+    EXPECT_EQ(textOf("lootName02"), nameOf(3));
+    EXPECT_EQ(textOf("lootName03"), nameOf(11));
+    EXPECT_EQ(textOf("lootName04"), nameOf(3));
+    EXPECT_FALSE(named("lootName05"));
+    EXPECT_NE(nameOf(3), nameOf(11));
 }
 
 TEST_F(Victory, RevealsPetsThenItemsAndOnlyThenLetsThePlayerGo) {
