@@ -211,6 +211,7 @@ bool Lessons::resetPointOfBirth() {
         fire_.ball().returnToStart();
         // The shot is taken back, and with it what the launch put away.
         fire_.hud().showChart(true);
+        fire_.monsters().showAllMonsterHpProgress();
         if (missed == step::kWeakPointHit)
             guideToFatalWeakness();
         else

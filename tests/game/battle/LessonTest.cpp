@@ -6,6 +6,8 @@
 #include "battle/field/Props.h"
 #include "battle/hud/ComboCounter.h"
 #include "battle/hud/Gauges.h"
+#include "battle/monsters/MonsterStatus.h"
+#include "battle/monsters/Monsters.h"
 #include "guide/GuideDialog.h"
 #include "guide/GuideMgr.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -55,14 +57,22 @@ TEST_F(BattleLesson, AMissedBankShotIsTakenBack) {
     EXPECT_TRUE(stepDone(4007));
 }
 
-TEST_F(BattleLesson, AShotTakenBackBringsBackTheAttributeChart) {
-    const auto expectChartAfterMiss = [this](eng::Vec2 miss) {
+TEST_F(BattleLesson, AShotTakenBackBringsBackTheAttributeChartAndTheMonstersBars) {
+    const auto barsShown = [this] {
+        const auto& monsters = fire().monsters().all();
+        return !monsters.empty() && std::ranges::all_of(monsters, [](const sMonsterItem& monster) {
+            return std::ranges::any_of(monster.status->children(), [](const auto& part) { return part->isVisible(); });
+        });
+    };
+    const auto expectChartAfterMiss = [&](eng::Vec2 miss) {
         bot.shoot(miss);
         stepUntil([this] { return named("grams")->opacity() < 255; }, "the launch");
+        EXPECT_FALSE(barsShown());
         bot.waitForPlayer();
         ASSERT_EQ(fire().ball().position(), kBallStart);
         wait(1.1);
         EXPECT_EQ(named("grams")->opacity(), 255);
+        EXPECT_TRUE(barsShown());
     };
     resumeTutorial(4004, 10102);
     bot.waitForPlayer();
