@@ -4,6 +4,7 @@
 #include "engine/actions/Scheduler.h"
 #include "engine/input/Touch.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -283,12 +284,24 @@ private:
 class Hold {
 public:
     explicit Hold(Node* node) {
-        for (; node; node = node->parent())
-            nodes_.emplace_back(node);
+        for (std::size_t depth = 0; node; node = node->parent(), ++depth)
+            if (depth < near_.size())
+                near_[depth] = node;
+            else
+                far_.emplace_back(node);
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() {
+        // Let go from the node upwards, as they were taken.
+        for (Ref<Node>& node : near_)
+            node = nullptr;
     }
 
 private:
-    std::vector<Ref<Node>> nodes_;
+    /// Most nodes lie no deeper than this, so a hold seldom needs the heap.
+    std::array<Ref<Node>, 8> near_;
+    std::vector<Ref<Node>> far_;
 };
 
 } // namespace eng
