@@ -284,9 +284,9 @@ private:
 class Hold {
 public:
     explicit Hold(Node* node) {
-        for (std::size_t depth = 0; node; node = node->parent(), ++depth)
-            if (depth < near_.size())
-                near_[depth] = node;
+        for (; node; node = node->parent())
+            if (nearCount_ < near_.size())
+                near_[nearCount_++] = node;
             else
                 far_.emplace_back(node);
     }
@@ -294,13 +294,14 @@ public:
     Hold& operator=(const Hold&) = delete;
     ~Hold() {
         // Let go from the node upwards, as they were taken.
-        for (Ref<Node>& node : near_)
-            node = nullptr;
+        for (std::size_t i = 0; i < nearCount_; ++i)
+            near_[i] = nullptr;
     }
 
 private:
     /// Most nodes lie no deeper than this, so a hold seldom needs the heap.
     std::array<Ref<Node>, 8> near_;
+    std::size_t nearCount_ = 0;
     std::vector<Ref<Node>> far_;
 };
 
