@@ -246,6 +246,8 @@ private:
 
     void attach(Node* child, int z, int tag);
     void insertChild(Ref<Node> child);
+    /// Takes a child out of the list, which stays in order.
+    Ref<Node> takeChild(Node* child);
     void enter();
     void finishEnter();
     void exit();
@@ -260,6 +262,8 @@ private:
     float rotationY_ = 0;
     Color color_;
     int z_ = 0;
+    /// Tells apart children of one z, which are kept in the order of adding, so that a child is found by halving.
+    std::uint64_t arrival_ = 0;
     int tag_ = kNoTag;
     int touchPriority_ = 0;
     bool visible_ = true;
