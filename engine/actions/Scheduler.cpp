@@ -8,6 +8,8 @@ namespace eng {
 struct Scheduler::Timer {
     /// Null once the timer has stopped.
     Weak<Object> owner;
+    /// Where the owner was, to find the timer in byOwner_.
+    const Object* ownerAddress;
     TimerKey key;
     Timing timing;
     Function function;
@@ -21,27 +23,36 @@ Scheduler& scheduler() {
 
 void Scheduler::start(Object* owner, TimerKey key, Timing timing, Function function, Node* gate) {
     stop(owner, key);
-    auto timer = std::make_shared<Timer>(Timer{owner, std::move(key), timing, std::move(function), {}});
+    auto timer = std::make_shared<Timer>(Timer{owner, owner, std::move(key), timing, std::move(function), {}});
     if (gate)
         timer->gate = gate;
+    byOwner_[owner].push_back(timer.get());
     timers_.push_back(std::move(timer));
 }
 
+const std::vector<Scheduler::Timer*>* Scheduler::timersOf(const Object* owner) const {
+    const auto found = byOwner_.find(owner);
+    return found == byOwner_.end() ? nullptr : &found->second;
+}
+
 void Scheduler::stop(const Object* owner, const TimerKey& key) {
-    for (const auto& timer : timers_)
-        if (timer->owner.get() == owner && timer->key == key)
-            timer->owner = nullptr;
+    if (const auto* timers = timersOf(owner))
+        for (Timer* timer : *timers)
+            if (timer->owner.get() == owner && timer->key == key)
+                timer->owner = nullptr;
 }
 
 void Scheduler::stopAll(const Object* owner) {
-    for (const auto& timer : timers_)
-        if (timer->owner.get() == owner)
-            timer->owner = nullptr;
+    if (const auto* timers = timersOf(owner))
+        for (Timer* timer : *timers)
+            if (timer->owner.get() == owner)
+                timer->owner = nullptr;
 }
 
 bool Scheduler::isScheduled(const Object* owner, const TimerKey& key) const {
-    return std::any_of(timers_.begin(), timers_.end(),
-                       [&](const auto& timer) { return timer->owner.get() == owner && timer->key == key; });
+    const auto* timers = timersOf(owner);
+    return timers && std::any_of(timers->begin(), timers->end(),
+                                 [&](const Timer* timer) { return timer->owner.get() == owner && timer->key == key; });
 }
 
 void Scheduler::advance(float seconds) {
@@ -61,11 +72,18 @@ void Scheduler::advance(float seconds) {
         timer.function(static_cast<float>(std::exchange(timer.elapsed, 0)));
     }
 
-    // What a stopped timer captured may start or stop others as it goes, so it goes only when the list is whole again.
+    // What a stopped timer captured may start or stop others as it goes, so it goes only when the lists are whole
+    // again.
     std::vector<std::shared_ptr<Timer>> stopped;
-    for (auto& timer : timers_)
-        if (!timer->owner)
-            stopped.push_back(std::move(timer));
+    for (auto& timer : timers_) {
+        if (timer->owner)
+            continue;
+        const auto same = byOwner_.find(timer->ownerAddress);
+        std::erase(same->second, timer.get());
+        if (same->second.empty())
+            byOwner_.erase(same);
+        stopped.push_back(std::move(timer));
+    }
     std::erase(timers_, nullptr);
 }
 

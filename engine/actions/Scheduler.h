@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -61,7 +62,14 @@ public:
 private:
     struct Timer;
 
+    /// The timers of one owner, which may include stopped ones and, after the owner has gone, those of an earlier
+    /// object at the same address.
+    [[nodiscard]] const std::vector<Timer*>* timersOf(const Object* owner) const;
+
+    /// In the order of starting.
     std::vector<std::shared_ptr<Timer>> timers_;
+    /// The same by owner, so that stopping and starting need not look through all of them.
+    std::unordered_map<const Object*, std::vector<Timer*>> byOwner_;
     float timeScale_ = 1;
 };
 

@@ -11,16 +11,24 @@ namespace {
 /// Deeper nesting of layouts than this can only be a layout that contains itself.
 constexpr int kDeepestNesting = 8;
 
-struct Shared {
-    std::function<void(const std::string&, Node&)> translate;
-    std::map<std::string, std::shared_ptr<const Json::Value>> parsed;
+/// A file as read once for all its copies.
+struct Parsed {
+    Json::Value description;
+    std::shared_ptr<const Timelines::Script> timelines;
 };
 
-std::shared_ptr<const Json::Value> parsedLayout(const std::string& file) {
+struct Shared {
+    std::function<void(const std::string&, Node&)> translate;
+    std::map<std::string, std::shared_ptr<const Parsed>> parsed;
+};
+
+std::shared_ptr<const Parsed> parsedLayout(const std::string& file) {
     auto& cached = service<Shared>().parsed[file];
     if (!cached)
-        if (auto root = json::load(file))
-            cached = std::make_shared<const Json::Value>(std::move(*root));
+        if (auto root = json::load(file)) {
+            auto timelines = Timelines::compile((*root)["timelines"]);
+            cached = std::make_shared<const Parsed>(Parsed{std::move(*root), std::move(timelines)});
+        }
     return cached;
 }
 
@@ -33,18 +41,19 @@ public:
         : reader_(reader), file_(std::move(file)), depth_(depth) {}
 
     Ref<Node> read() {
-        const auto description = parsedLayout(file_);
-        if (!description)
+        const auto parsed = parsedLayout(file_);
+        if (!parsed)
             return nullptr;
+        const Json::Value& description = parsed->description;
         Ref<Node> root;
         try {
-            root = build(*description, "layer");
+            root = build(description, "layer");
             if (!root)
                 return nullptr;
             targets_["root"] = root;
-            root->setTimelines(makeRef<Timelines>(*root, file_, (*description)["timelines"], targets_));
-            if (description->isMember("autoplay"))
-                root->play((*description)["autoplay"].asString());
+            root->setTimelines(makeRef<Timelines>(*root, file_, *parsed->timelines, targets_));
+            if (description.isMember("autoplay"))
+                root->play(description["autoplay"].asString());
         } catch (const Json::Exception& error) {
             json::reportDamaged(file_, error.what());
             return nullptr;

@@ -97,18 +97,20 @@ struct Timelines::Track {
         Value value;
         Ease ease;
     };
+    using Keys = std::vector<Key>;
 
     [[nodiscard]] Value at(float time) const {
-        const auto next =
-            std::find_if(keys.begin(), keys.end(), [time](const Key& key) { return key.time > time + kTimeTolerance; });
-        if (next == keys.begin() || next == keys.end())
-            return (next == keys.begin() ? keys.front() : keys.back()).value;
+        const auto next = std::find_if(keys->begin(), keys->end(),
+                                       [time](const Key& key) { return key.time > time + kTimeTolerance; });
+        if (next == keys->begin() || next == keys->end())
+            return (next == keys->begin() ? keys->front() : keys->back()).value;
         const Key& last = *(next - 1);
         return blend(last.value, next->value, ease(next->ease, (time - last.time) / (next->time - last.time)));
     }
 
     std::size_t channel;
-    std::vector<Key> keys;
+    /// Shared with the script, but for a move.
+    std::shared_ptr<const Keys> keys;
 };
 
 struct Timelines::Timeline {
@@ -123,26 +125,35 @@ struct Timelines::Timeline {
     std::vector<Track> tracks;
 };
 
-Timelines::Timelines(Node& root, std::string file, const Json::Value& description,
-                     const std::map<std::string, Node*>& targets)
-    : root_(&root), file_(std::move(file)) {
-    for (auto entry = description.begin(); entry != description.end(); ++entry) {
-        Timeline timeline{entry.name(), (*entry)["next"].asString(), (*entry)["duration"].asFloat(), {}};
-        const Json::Value& tracks = (*entry)["tracks"];
-        for (auto target = tracks.begin(); target != tracks.end(); ++target) {
-            const auto node = targets.find(target.name());
-            if (node == targets.end())
-                throw Json::RuntimeError("a track of the unknown node \"" + target.name() + "\"");
-            for (auto keys = target->begin(); keys != target->end(); ++keys)
-                addTrack(timeline, *node->second, keys.name(), *keys);
-        }
-        timelines_.push_back(std::move(timeline));
-    }
-}
+class Timelines::Script {
+public:
+    using Keys = Timelines::Track::Keys;
+    struct Track {
+        Property property;
+        /// The keys of a move count from where the node stands.
+        bool move;
+        std::shared_ptr<const Keys> keys;
+    };
+    struct Target {
+        std::string name;
+        std::vector<Track> tracks;
+    };
+    struct Timeline {
+        std::string name;
+        std::string next;
+        float duration;
+        std::vector<Target> targets;
+    };
 
-Timelines::~Timelines() = default;
+    /// Up to the fault, if there is one.
+    std::vector<Timeline> timelines;
+    /// Why the rest could not be read.
+    std::optional<std::string> fault;
+};
 
-void Timelines::addTrack(Timeline& timeline, Node& node, const std::string& propertyName, const Json::Value& keys) {
+namespace {
+
+Timelines::Script::Track readTrack(const std::string& propertyName, const Json::Value& keys) {
     const auto property = json::choice<Property>(propertyName, {{"at", Property::Position},
                                                                 {"move", Property::Position},
                                                                 {"scale", Property::Scale},
@@ -151,21 +162,68 @@ void Timelines::addTrack(Timeline& timeline, Node& node, const std::string& prop
                                                                 {"color", Property::Color},
                                                                 {"visible", Property::Visible},
                                                                 {"image", Property::Image}});
-    const auto known = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& channel) {
-        return channel.node.get() == &node && channel.property == property;
-    });
-    Track track{static_cast<std::size_t>(known - channels_.begin()), {}};
-    if (known == channels_.end())
-        channels_.push_back({&node, property, read(node, property), {}});
+    auto parsed = std::make_shared<Timelines::Script::Keys>();
     for (const Json::Value& key : keys) {
         Value value = parse(property, key[1]);
-        if (propertyName == "move")
-            get<Vec2>(value) += node.position();
-        track.keys.push_back({key[0].asFloat(), std::move(value), easeOf(key[2])});
+        parsed->push_back({key[0].asFloat(), std::move(value), easeOf(key[2])});
     }
-    if (!track.keys.empty())
-        timeline.tracks.push_back(std::move(track));
+    return {property, propertyName == "move", std::move(parsed)};
 }
+
+} // namespace
+
+std::shared_ptr<const Timelines::Script> Timelines::compile(const Json::Value& description) {
+    auto script = std::make_shared<Script>();
+    try {
+        for (auto entry = description.begin(); entry != description.end(); ++entry) {
+            Script::Timeline& timeline = script->timelines.emplace_back(
+                Script::Timeline{entry.name(), (*entry)["next"].asString(), (*entry)["duration"].asFloat(), {}});
+            const Json::Value& tracks = (*entry)["tracks"];
+            for (auto target = tracks.begin(); target != tracks.end(); ++target) {
+                Script::Target& told = timeline.targets.emplace_back(Script::Target{target.name(), {}});
+                for (auto keys = target->begin(); keys != target->end(); ++keys)
+                    told.tracks.push_back(readTrack(keys.name(), *keys));
+            }
+        }
+    } catch (const Json::Exception& error) {
+        script->fault = error.what();
+    }
+    return script;
+}
+
+Timelines::Timelines(Node& root, std::string file, const Script& script, const std::map<std::string, Node*>& targets)
+    : root_(&root), file_(std::move(file)) {
+    for (const Script::Timeline& told : script.timelines) {
+        Timeline timeline{told.name, told.next, told.duration, {}};
+        for (const Script::Target& target : told.targets) {
+            const auto found = targets.find(target.name);
+            if (found == targets.end())
+                throw Json::RuntimeError("a track of the unknown node \"" + target.name + "\"");
+            Node& node = *found->second;
+            for (const Script::Track& track : target.tracks) {
+                const auto known = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& channel) {
+                    return channel.node.get() == &node && channel.property == track.property;
+                });
+                Track bound{static_cast<std::size_t>(known - channels_.begin()), track.keys};
+                if (known == channels_.end())
+                    channels_.push_back({&node, track.property, read(node, track.property), {}});
+                if (track.move) {
+                    auto moved = std::make_shared<Track::Keys>(*track.keys);
+                    for (Track::Key& key : *moved)
+                        get<Vec2>(key.value) += node.position();
+                    bound.keys = std::move(moved);
+                }
+                if (!bound.keys->empty())
+                    timeline.tracks.push_back(std::move(bound));
+            }
+        }
+        timelines_.push_back(std::move(timeline));
+    }
+    if (script.fault)
+        throw Json::RuntimeError(*script.fault);
+}
+
+Timelines::~Timelines() = default;
 
 const Timelines::Timeline* Timelines::find(const std::string& name) const {
     const auto found =

@@ -13,9 +13,13 @@ namespace eng {
 /// The named animations of one layout, owned by its root. One plays at a time; actions started by code are left alone.
 class Timelines : public Object {
 public:
-    /// `description` is the layout's "timelines"; `targets` are its nodes by member name or id.
-    Timelines(Node& root, std::string file, const Json::Value& description,
-              const std::map<std::string, Node*>& targets);
+    /// What a layout's "timelines" say, read once for every copy of the layout.
+    class Script;
+    /// Never throws: what cannot be read is kept in the script, and thrown by each copy that would read it.
+    static std::shared_ptr<const Script> compile(const Json::Value& description);
+
+    /// `targets` are the layout's nodes by member name or id. Throws Json::Exception for a damaged script.
+    Timelines(Node& root, std::string file, const Script& script, const std::map<std::string, Node*>& targets);
     ~Timelines() override;
 
     /// Plays from the start, blending into the first keys over `tween` seconds. `done` is called once at the end,
@@ -37,7 +41,6 @@ private:
     struct Track;
     struct Timeline;
 
-    void addTrack(Timeline& timeline, Node& node, const std::string& property, const Json::Value& keys);
     void advance(float seconds);
     void apply();
     void finish();

@@ -12,6 +12,7 @@ namespace eng {
 namespace {
 
 int liveNodes = 0;
+std::uint64_t arrivals = 0;
 
 } // namespace
 
@@ -82,9 +83,23 @@ void Node::attach(Node* child, int z, int tag) {
 }
 
 void Node::insertChild(Ref<Node> child) {
+    child->arrival_ = ++arrivals;
     const auto place = std::upper_bound(children_.begin(), children_.end(), child->z_,
                                         [](int z, const Ref<Node>& other) { return z < other->z_; });
     children_.insert(place, std::move(child));
+}
+
+Ref<Node> Node::takeChild(Node* child) {
+    const auto place =
+        std::lower_bound(children_.begin(), children_.end(), child, [](const Ref<Node>& other, const Node* sought) {
+            return std::pair(other->z_, other->arrival_) < std::pair(sought->z_, sought->arrival_);
+        });
+    const auto found = place != children_.end() && place->get() == child
+                           ? place
+                           : std::find(children_.begin(), children_.end(), child);
+    Ref<Node> taken = std::move(*found);
+    children_.erase(found);
+    return taken;
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -100,7 +115,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (cleanup)
         child->cleanUp();
     if (child->parent_ == this) {
-        std::erase(children_, child);
+        takeChild(child);
         child->parent_ = nullptr;
     }
 }
@@ -130,11 +145,12 @@ bool Node::encloses(const Node* other) const {
 }
 
 void Node::setZ(int z) {
-    z_ = z;
-    if (!parent_)
+    if (!parent_) {
+        z_ = z;
         return;
-    Ref<Node> self = this;
-    std::erase(parent_->children_, this);
+    }
+    Ref<Node> self = parent_->takeChild(this);
+    z_ = z;
     parent_->insertChild(std::move(self));
 }
 

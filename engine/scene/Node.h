@@ -4,6 +4,7 @@
 #include "engine/actions/Scheduler.h"
 #include "engine/input/Touch.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,8 @@ private:
 
     void attach(Node* child, int z, int tag);
     void insertChild(Ref<Node> child);
+    /// Takes a child out of the list, which stays in order.
+    Ref<Node> takeChild(Node* child);
     void enter();
     void finishEnter();
     void exit();
@@ -259,6 +262,8 @@ private:
     float rotationY_ = 0;
     Color color_;
     int z_ = 0;
+    /// Tells apart children of one z, which are kept in the order of adding, so that a child is found by halving.
+    std::uint64_t arrival_ = 0;
     int tag_ = kNoTag;
     int touchPriority_ = 0;
     bool visible_ = true;
@@ -284,11 +289,24 @@ class Hold {
 public:
     explicit Hold(Node* node) {
         for (; node; node = node->parent())
-            nodes_.emplace_back(node);
+            if (nearCount_ < near_.size())
+                near_[nearCount_++] = node;
+            else
+                far_.emplace_back(node);
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() {
+        // Let go from the node upwards, as they were taken.
+        for (std::size_t i = 0; i < nearCount_; ++i)
+            near_[i] = nullptr;
     }
 
 private:
-    std::vector<Ref<Node>> nodes_;
+    /// Most nodes lie no deeper than this, so a hold seldom needs the heap.
+    std::array<Ref<Node>, 8> near_;
+    std::size_t nearCount_ = 0;
+    std::vector<Ref<Node>> far_;
 };
 
 } // namespace eng

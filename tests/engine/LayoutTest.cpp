@@ -76,11 +76,16 @@ TEST_F(Layouts, WhatALayoutLacksIsReportedAndHarmless) {
 TEST_F(Layouts, ADamagedFileGivesOneReportAndNothing) {
     for (const char* text :
          {"", "[1]", R"({"at": "here"})", R"({"children": [5]})", R"({"children": [{"type": "teapot"}]})",
-          R"({"color": "red"})", R"({"timelines": {"a": {"tracks": {"nobody": {}}}}})"}) {
+          R"({"color": "red"})", R"({"timelines": {"a": {"tracks": {"nobody": {}}}}})",
+          R"({"timelines": {"a": {"tracks": {"root": {"scale": [[0, "big"]]}}}}})",
+          R"({"timelines": {"a": {"tracks": {"root": {"spin": []}}}}})"}) {
         pack.write("bad", text);
         LayoutReader::dropCache();
-        EXPECT_EQ(LayoutReader().read("bad"), nullptr) << text;
-        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("bad"))) << text;
+        // The second time from what was parsed the first.
+        for (int time = 1; time <= 2; ++time) {
+            EXPECT_EQ(LayoutReader().read("bad"), nullptr) << text;
+            EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("bad"))) << text;
+        }
     }
     pack.write("ouroboros", R"({"children": [{"type": "layout", "file": "ouroboros"}]})");
     EXPECT_NE(LayoutReader().read("ouroboros"), nullptr);

@@ -88,6 +88,14 @@ TEST_F(Scenes, DrawsByZThenByAgeAndHandsOpacityDown) {
     draw();
     EXPECT_THAT(takeEvents(),
                 ElementsAre("behind 100", "parent 100", "old 100", "new 100", "raised 100", "on a clear layer 255"));
+
+    parent->removeChild(parent->find("old"));
+    parent->find("new")->setZ(-1);
+    parent->addChild(create<Witness>(events, "newest"), 888);
+    takeEvents();
+    draw();
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("behind 100", "new 100", "parent 100", "raised 100", "newest 100", "on a clear layer 255"));
     scene()->removeAllChildren();
 }
 

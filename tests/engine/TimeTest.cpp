@@ -62,6 +62,32 @@ TEST_F(Timers, NeverCatchUpAndFollowTheTimeScaleAndThePause) {
     EXPECT_EQ(ticker->calls, 6);
 }
 
+TEST_F(Timers, BelongToTheirOwnerAloneEvenAtTheAddressOfOneGone) {
+    auto* first = scene()->addChild(create<Ticker>());
+    auto* second = scene()->addChild(create<Ticker>());
+    first->schedule(&Ticker::count);
+    second->schedule(&Ticker::count);
+    first->unschedule(&Ticker::count);
+    step();
+    EXPECT_EQ(first->calls, 0);
+    EXPECT_EQ(second->calls, 1);
+    EXPECT_FALSE(first->isScheduled(&Ticker::count));
+    EXPECT_TRUE(second->isScheduled(&Ticker::count));
+
+    // Gone without a cleanup, its timer is still listed when another ticker is likely to take its place.
+    second->removeFromParent(false);
+    auto* newcomer = scene()->addChild(create<Ticker>());
+    EXPECT_FALSE(newcomer->isScheduled(&Ticker::count));
+    newcomer->schedule(&Ticker::count);
+    newcomer->scheduleOnce(&Ticker::again, 0);
+    step(2);
+    EXPECT_EQ(newcomer->calls, 2);
+    EXPECT_EQ(newcomer->waited.size(), 1U);
+    newcomer->unscheduleAll();
+    step();
+    EXPECT_EQ(newcomer->calls, 2);
+}
+
 TEST_F(Timers, RunForObjectsInNoSceneUntilTheyGo) {
     Ref<Ticker> loner = makeRef<Ticker>();
     scheduler().every(0.5F, loner.get(), &Ticker::count);
