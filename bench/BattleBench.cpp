@@ -57,6 +57,8 @@ public:
         gameData().setTeamIndex(1);
         battle::player().setBattleData({}, kChapter, kStage, 1);
         fire_ = stage_.scene().addChild(Fire::create());
+        // The battle seeds its dice with the clock; the same battle on every run makes the figures comparable.
+        eng::random().seed(1);
         while (!fire_->slingshot().isReady())
             stage_.tick();
         crowd();
