@@ -44,7 +44,7 @@ std::vector<Job> jobs(int seeds) {
     return all;
 }
 
-/// Plays every `kWorkers`th job from the `first`, and writes "stage player seed hp" lines.
+/// Plays every `kWorkers`th job from the `first`, and writes "stage player seed hp turns guest-level" lines.
 void work(int first, int seeds, FILE* out) {
     eng::setLogSink([](const std::string&) {});
     Sitting game;
@@ -52,14 +52,22 @@ void work(int first, int seeds, FILE* out) {
     const std::vector<Job> all = jobs(seeds);
     for (std::size_t i = first; i < all.size(); i += kWorkers) {
         const Job& job = all[i];
-        const int left = curve::hpLeft(game, job.stage, job.player, job.seed);
-        fmt::print(out, "{} {} {} {}\n", job.stage, static_cast<int>(job.player), job.seed, left);
+        curve::Outcome outcome;
+        try {
+            outcome = curve::play(game, job.stage, job.player, job.seed);
+        } catch (const std::exception&) {
+            fmt::print(stderr, "stage {}, {} player, seed {}:\n", job.stage, curve::nameOf(job.player), job.seed);
+            throw;
+        }
+        fmt::print(out, "{} {} {} {} {} {}\n", job.stage, static_cast<int>(job.player), job.seed, outcome.hpLeft,
+                   outcome.turns, outcome.guest.level);
         std::fflush(out);
     }
 }
 
 struct Cell {
     std::vector<int> hpLeft;
+    std::vector<int> turns;
 
     [[nodiscard]] double mean() const {
         double sum = 0;
@@ -82,8 +90,10 @@ struct Cell {
 
 /// By stage and player.
 using Results = std::map<int, std::map<Player, Cell>>;
+/// The levels of the guests hired, by stage; 0 for none.
+using GuestLevels = std::map<int, std::vector<int>>;
 
-Results playAll(int seeds) {
+Results playAll(int seeds, GuestLevels& guests) {
     std::vector<FILE*> pipes;
     std::vector<pid_t> workers;
     for (int first = 0; first < kWorkers; ++first) {
@@ -102,10 +112,14 @@ Results playAll(int seeds) {
     }
     Results results;
     for (FILE* in : pipes) {
-        int stage = 0, player = 0, left = 0;
+        int stage = 0, player = 0, left = 0, turns = 0, guest = 0;
         unsigned seed = 0;
-        while (std::fscanf(in, "%d %d %u %d", &stage, &player, &seed, &left) == 4)
-            results[stage][static_cast<Player>(player)].hpLeft.push_back(left);
+        while (std::fscanf(in, "%d %d %u %d %d %d", &stage, &player, &seed, &left, &turns, &guest) == 6) {
+            Cell& cell = results[stage][static_cast<Player>(player)];
+            cell.hpLeft.push_back(left);
+            cell.turns.push_back(turns);
+            guests[stage].push_back(guest);
+        }
         std::fclose(in);
     }
     for (const pid_t pid : workers) {
@@ -115,6 +129,13 @@ Results playAll(int seeds) {
             throw std::runtime_error("a worker failed");
     }
     return results;
+}
+
+double meanTurns(const Cell& cell) {
+    double sum = 0;
+    for (const int turns : cell.turns)
+        sum += turns;
+    return cell.turns.empty() ? 0 : sum / static_cast<double>(cell.turns.size());
 }
 
 double meanOf(const std::vector<double>& values) {
@@ -167,12 +188,14 @@ void reportShape(const Results& results) {
 
 int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::stoi(argv[1]) : kSeeds;
-    const Results results = playAll(seeds);
+    GuestLevels guests;
+    const Results results = playAll(seeds, guests);
 
     eng::setLogSink([](const std::string&) {});
     Sitting game;
     game.playAtHome();
-    std::vector<std::vector<std::string>> rows{{"stage", "team level", "intended", "careless", "under-levelled"}};
+    std::vector<std::vector<std::string>> rows{
+        {"stage", "team level", "guest level", "intended", "turns", "careless", "under-levelled"}};
     for (const auto& [stage, byPlayer] : results) {
         const auto& cells = byPlayer;
         const auto* row = gameData().getZhanYi(stage / 100, stage);
@@ -180,12 +203,20 @@ int main(int argc, char** argv) {
         for (const auto& member : curve::teamFor(game, stage, Player::Intended))
             levels += (levels.empty() ? "" : " ") + std::to_string(member.level);
         const auto text = [&](Player player) { return cells.contains(player) ? cells.at(player).text() : "-"; };
+        const auto [fewest, most] = std::ranges::minmax(guests.at(stage));
+        const std::string guest =
+            most == 0 ? "-" : (fewest == most ? std::to_string(most) : fmt::format("{} to {}", fewest, most));
         rows.push_back({fmt::format("{} {}{}", stage, gameData().getLanguageDec(row->name),
                                     curve::endsChapter(stage) ? " (boss)" : ""),
-                        levels, text(Player::Intended), text(Player::Careless), text(Player::UnderLevelled)});
+                        levels, guest, text(Player::Intended),
+                        fmt::format("{:.0f}", meanTurns(cells.at(Player::Intended))), text(Player::Careless),
+                        text(Player::UnderLevelled)});
     }
     bench::reportTable(
-        fmt::format("Team hit points left after each adventure stage, in % (mean of {} seeds; 0 when lost)", seeds),
+        fmt::format(
+            "Team hit points left after each adventure stage, in % (mean of {} seeds; 0 when lost), and the intended "
+            "team's turns",
+            seeds),
         rows);
     reportShape(results);
     return bench::printFigures() ? EXIT_SUCCESS : EXIT_FAILURE;

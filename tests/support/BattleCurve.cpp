@@ -2,10 +2,21 @@
 
 #include "CData.h"
 #include "battle/Collaborator.h"
+#include "battle/Fire.h"
+#include "battle/hud/Hud.h"
+#include "battle/team/SuperShot.h"
+#include "engine/ui/TableView.h"
+#include "maoxian/LevelMapMgr.h"
+#include "net/Requests.h"
 #include "rules/GrowthRules.h"
+#include "rules/Milestones.h"
 #include "server/features/Drops.h"
+#include "server/features/Friendships.h"
 #include "server/features/Stages.h"
 #include "server/game/Player.h"
+#include "zhujiemian/zhujiemian.h"
+
+#include <fmt/format.h>
 
 namespace test::curve {
 namespace {
@@ -14,6 +25,10 @@ namespace {
 constexpr std::array kTeam{2, 217, 31, 25};
 /// The same before the tutorial evolves the starter.
 constexpr std::array kTutorialTeam{1, 217, 31, 25};
+/// What the demonstration battle lends a new account of the first profession, which has no pets yet.
+constexpr std::array kDemonstrationTeam{1, 48, 50, 1};
+/// The demonstration battle's lesson fills the gauge at the start of this wave.
+constexpr int kSuperShotWave = 2;
 /// Enough clears for the food that one is expected to drop.
 constexpr int kClearsAveraged = 400;
 /// Apart, so that each battle is seeded anew from the clock.
@@ -84,6 +99,11 @@ bool inTutorial(int stage) {
 
 std::vector<Member> teamFor(Game& game, int stage, Player player) {
     std::vector<Member> team;
+    if (stage == adventureStages().front()) {
+        for (const int id : kDemonstrationTeam)
+            team.push_back({id, 1});
+        return team;
+    }
     if (inTutorial(stage)) {
         for (const int id : kTutorialTeam)
             team.push_back({id, 1});
@@ -109,18 +129,79 @@ void bringTeam(Game& game, BattleBot& bot, int stage, Player player) {
     bot.setTeam(templates, levels);
 }
 
-int hpLeft(Game& game, int stage, Player player, std::uint32_t seed) {
+Member hireGuest(Game& game, int stage) {
+    // The demonstration battle comes before the reinforcement list.
+    if (stage == adventureStages().front())
+        return {};
+    // The tutorial's last stage teaches the leader skill of a friend's pet with a pet of its own.
+    if (inTutorial(stage) && endsChapter(stage)) {
+        const auto& kind = *gameData().getConfigOftb_pet_template(kTutorialGuestTemplate);
+        hub().setEmployFriendInfo(jsonObject({{"chaid", kind.id},
+                                              {"tempid", kind.id},
+                                              {"level", 1},
+                                              {"skilllv", 1},
+                                              {"ordskilllv", 1},
+                                              {"hp", kind.init_hp},
+                                              {"attack", kind.init_atk},
+                                              {"reply", kind.init_reply}}),
+                                  true);
+        return {kind.id, 1};
+    }
+    // A newcomer of the least level that the stage admits, who has made no friends: the list starts with strangers.
+    std::vector<int> friends;
+    game.editPlayer([&](server::Player& me) {
+        me.level = rowOf(stage).need_level;
+        std::ranges::copy(server::friendIds(me), std::back_inserter(friends));
+    });
+    for (const int id : friends)
+        sendRequest(cmd::kDeleteFriend, {{"friendId", id}});
+    game.settle();
+    levelMap().send_employInfo();
+    game.settle();
+    // Until the rows have slid in.
+    game.wait(1);
+    const JsonView first = levelMap().getEmployNotFriendJsonData()[0];
+    const int owner = first["friendId"].asInt();
+    const auto rows = game.nodes([owner](eng::Node& node) {
+        return node.tag() == owner && dynamic_cast<eng::TableCell*>(node.parent()) != nullptr;
+    });
+    if (rows.empty())
+        throw Stuck("no guest offered for stage " + std::to_string(stage));
+    game.tap(rows.front());
+    game.settle();
+    if (!hub().getTeamInfo().get(kGuestSlot))
+        throw Stuck(fmt::format("the guest of stage {} was not hired: {} hire requests", stage,
+                                game.requests(cmd::kHireReinforcement).size()));
+    return {first["petId"].asInt(), first["petObj"]["level"].asInt()};
+}
+
+Outcome play(Game& game, int stage, Player player, std::uint32_t seed) {
     BattleBot bot(game, seed, player == Player::Careless ? BattleBot::Style::Careless : BattleBot::Style::Intended);
     bringTeam(game, bot, stage, player);
+    Outcome outcome{.guest = hireGuest(game, stage)};
     game.clock.advance(kSecondsBetweenSeeds * (1 + seed % 1000));
     bot.enter(stage);
-    if (bot.playToEnd() == BattleBot::State::Lost) {
+    bool gaugeFilled = stage != adventureStages().front();
+    const auto asTheLessonsDo = [&] {
+        if (!gaugeFilled && battle::player().getBattleIndex() == kSuperShotWave) {
+            gaugeFilled = true;
+            battle::player().setSp(battle::player().getSpCeiling());
+            bot.battle().superShot().showAngerAni();
+        }
+    };
+    const BattleBot::State end = bot.playToEnd(asTheLessonsDo);
+    outcome.turns = bot.battle().hud().turn();
+    if (end == BattleBot::State::Lost) {
         bot.giveUp();
-        return 0;
+        return outcome;
     }
-    const int left = battle::player().getHp() * 100 / battle::player().getHpCeiling();
+    outcome.hpLeft = battle::player().getHp() * 100 / battle::player().getHpCeiling();
     bot.leaveVictory();
-    return left;
+    return outcome;
+}
+
+int hpLeft(Game& game, int stage, Player player, std::uint32_t seed) {
+    return play(game, stage, player, seed).hpLeft;
 }
 
 } // namespace test::curve

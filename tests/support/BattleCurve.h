@@ -8,9 +8,13 @@ namespace test {
 /// of player. Both its tests and `./check bench` measure it with these.
 ///
 /// The team is what a new account has when the tutorial is over: its evolved starter, the pet of its free summon and
-/// the two of its starting kit, without a hired friend. Its level is what the game's own rewards give on the way there:
-/// the food that one clear of every stage before this one is expected to drop, after the tutorial, shared out among the
-/// four.
+/// the two of its starting kit. Its level is what the game's own rewards give on the way there: the food that one clear
+/// of every stage before this one is expected to drop, after the tutorial, shared out among the four. The tutorial's
+/// stages are played with what its lessons give: the demonstration team in the first battle, with the gauge that the
+/// lesson fills for the boss's wave, and the account's own pets at level 1 after it.
+///
+/// Before each stage the player hires the guest that the reinforcement list puts first, as a newcomer does: the leader
+/// of a stranger near its level, whose leader skill it does not lend, or in the tutorial the pet that the lessons hire.
 namespace curve {
 
 enum class Player {
@@ -39,9 +43,20 @@ struct Member {
 std::vector<Member> teamFor(Game& game, int stage, Player player);
 /// Makes it the bot's team.
 void bringTeam(Game& game, BattleBot& bot, int stage, Player player);
+/// Hires the stage's guest through the reinforcement list, and returns it; template 0 when the stage hires nobody.
+Member hireGuest(Game& game, int stage);
 
-/// Plays the stage once, from a battle seeded by `seed`, and returns the percentage of the team's hit points that is
-/// left at the end: 0 when the team fell. The game must be at home.
+struct Outcome {
+    /// The percentage of the team's hit points that is left at the end: 0 when the team fell.
+    int hpLeft = 0;
+    /// The turns that it took, as the battle counts them.
+    int turns = 0;
+    /// The pet that was hired.
+    Member guest;
+};
+/// Plays the stage once with its guest, from a battle seeded by `seed`. The game must be at home.
+Outcome play(Game& game, int stage, Player player, std::uint32_t seed);
+/// The same, but only what is left of the team's hit points.
 int hpLeft(Game& game, int stage, Player player, std::uint32_t seed);
 
 } // namespace curve
