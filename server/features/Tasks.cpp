@@ -5,6 +5,9 @@
 #include "server/features/Hire.h"
 #include "server/game/Feature.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace server {
 namespace {
 
@@ -46,8 +49,20 @@ int countOf(Player& me, const Family& family, int kind) {
     return counts.contains(kind) ? counts.at(kind) : 0;
 }
 
+/// Events are shut below their level, and a task that asks for event wins would wait there unreachable.
+bool isOffered(Player& me, const TaskRow& task) {
+    return task.type != TaskKind::EventWins || me.level >= me.tables.configValue("openHuodongMinLevel");
+}
+
+/// The client shows a count against each goal of its kind, so none is told past the furthest goal.
 void pushCount(Player& me, const Family& family, int kind, int count) {
-    me.push(family.progressCommand, jsonObject({{"taskType", kind}, {"tagCount", count}}));
+    std::optional<int> furthest;
+    for (const auto& [id, task] : loadTasks(me.tables.packReader(), family.table)) {
+        if (task.type == kind)
+            furthest = std::max(furthest.value_or(task.data), task.data);
+    }
+    me.push(family.progressCommand,
+            jsonObject({{"taskType", kind}, {"tagCount", std::min(count, furthest.value_or(count))}}));
 }
 
 void advance(Player& me, int kind, int amount = 1) {
@@ -59,8 +74,10 @@ void advance(Player& me, int kind, int amount = 1) {
 Json::Value listTasks(Player& me, const Family& family) {
     std::map<int, Json::Value> groups;
     for (const auto& [id, task] : loadTasks(me.tables.packReader(), family.table)) {
+        if (!isOffered(me, task))
+            continue;
         groups[task.type].append(jsonObject({{"taskID", id},
-                                             {"tagCount", countOf(me, family, task.type)},
+                                             {"tagCount", std::min(countOf(me, family, task.type), task.data)},
                                              {"canRecReward", progressOf(me, family).claimed.contains(id)}}));
     }
     return ok({{"data", jsonArray(groups, [](const auto& group) { return group.second; })}});
@@ -104,6 +121,13 @@ Json::Value claimTask(Player& me, const Family& family, int id) {
     return ok({{"taskID", id}});
 }
 
+/// The tasks that waited for the events' level come forward when it is reached.
+void countLevel(Player& me, const event::LevelReached& reached) {
+    pushCount(me, kTargets, TaskKind::PlayerLevel, reached.level);
+    if (reached.level == me.tables.configValue("openHuodongMinLevel"))
+        resendTasks(me, {});
+}
+
 /// A hire costs nothing and can be made over and over, so it counts only when it sets out.
 void countReinforcement(Player& me, const event::BattleStarted&) {
     if (me.section<Hire>().ownerId != 0)
@@ -144,8 +168,7 @@ const Feature kFeature([](Registry& on) {
     on.event<event::PetsSold>([](Player& me, auto sold) { advance(me, TaskKind::PetsSold, sold.count); });
     on.event<event::BattleStarted>(countReinforcement);
     on.event<event::StaminaBought>([](Player& me, auto) { advance(me, TaskKind::StaminaPurchases); });
-    on.event<event::LevelReached>(
-        [](Player& me, auto reached) { pushCount(me, kTargets, TaskKind::PlayerLevel, reached.level); });
+    on.event<event::LevelReached>(countLevel);
     on.event<event::Heartbeat>(renewDailyTasks);
     on.event<event::Reconnected>(resendTasks);
     on.event<event::FriendAdded>(countFriends);

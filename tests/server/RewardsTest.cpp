@@ -3,6 +3,9 @@
 
 namespace {
 
+using ::testing::Contains;
+using ::testing::IsSupersetOf;
+
 using Tasks = test::ServerTest;
 using SignIn = test::ServerTest;
 
@@ -25,6 +28,47 @@ TEST_F(Tasks, ADailyOneIsPaidOnceWhenFinishedAndStartsAfreshEachDay) {
     EXPECT_EQ(claim(), server::kBadRequest);
     EXPECT_FALSE(client.call(cmd::kDailyTasks)["data"][0][0]["canRecReward"].asBool());
     EXPECT_EQ(client.call(cmd::kTargetTasks)["data"][0][0]["tagCount"].asInt(), 1);
+}
+
+/// "taskID:tagCount" of each task of a list.
+std::vector<std::string> tasksOf(const JsonView& list) {
+    std::vector<std::string> tasks;
+    for (const JsonView group : list["data"]) {
+        for (const JsonView task : group)
+            tasks.push_back(task["taskID"].asString() + ":" + task["tagCount"].asString());
+    }
+    return tasks;
+}
+
+TEST_F(Tasks, NoCountIsToldPastItsGoal) {
+    auto& client = veteran();
+    edit(client, [](server::Player& me) {
+        for (int win = 0; win < 3; ++win)
+            me.emit(server::event::BattleWon{.dungeonType = DungeonType::Adventure});
+    });
+    EXPECT_EQ(client.pushed(cmd::kDailyTaskProgress)["tagCount"].asInt(), 1);
+    EXPECT_EQ(client.pushed(cmd::kTargetTaskProgress)["tagCount"].asInt(), 3);
+    EXPECT_THAT(tasksOf(client.call(cmd::kDailyTasks)), Contains("1:1"));
+    // Level 15 against the targets of levels 5, 15 and 30; 3 wins against those of 10 and 50.
+    EXPECT_THAT(tasksOf(client.call(cmd::kTargetTasks)), IsSupersetOf({"1:5", "2:15", "3:15", "4:3", "5:3"}));
+}
+
+TEST_F(Tasks, ThoseOfTheEventsWaitForTheEventsLevel) {
+    auto& client = veteran();
+    // The daily task and the target that count event wins.
+    const auto offered = [](const JsonView& daily, const JsonView& targets) {
+        return std::pair(
+            std::ranges::count_if(tasksOf(daily), [](const auto& task) { return task.starts_with("3:"); }),
+            std::ranges::count_if(tasksOf(targets), [](const auto& task) { return task.starts_with("6:"); }));
+    };
+    edit(client, [](server::Player& me) { me.level = 4; });
+    EXPECT_EQ(offered(client.call(cmd::kDailyTasks), client.call(cmd::kTargetTasks)), std::pair(0L, 0L));
+
+    edit(client, [](server::Player& me) {
+        me.level = 5;
+        me.emit(server::event::LevelReached{5});
+    });
+    EXPECT_EQ(offered(client.pushed(cmd::kDailyTasks), client.pushed(cmd::kTargetTasks)), std::pair(1L, 1L));
 }
 
 TEST_F(SignIn, IsOnceADayAndTheMonthStartsAfresh) {
