@@ -8,6 +8,8 @@
 
 namespace {
 
+using ::testing::HasSubstr;
+
 using StatusBar = test::AtHome;
 using HomePage = test::AtHome;
 
@@ -73,6 +75,12 @@ TEST_F(HomePage, OffersThatAreGoneLeaveTheirPlaceToTheNext) {
     EXPECT_EQ(named("sevenLogin")->position(), offer);
     EXPECT_EQ(named("VIPMonth")->x(), festival);
     EXPECT_EQ(countPictures("choushou2.png"), 0);
+}
+
+TEST_F(HomePage, TheLockOnTheEventsTellsTheirLevel) {
+    pushPlayer({{"level", 1}});
+    comeHome();
+    EXPECT_THAT(textOf("lockLevel"), HasSubstr(std::to_string(gameData().configValue("openHuodongMinLevel"))));
 }
 
 TEST_F(HomePage, EventsUnlockAtExactlyTheirLevel) {
