@@ -77,10 +77,15 @@ TEST_F(HomePage, OffersThatAreGoneLeaveTheirPlaceToTheNext) {
     EXPECT_EQ(countPictures("choushou2.png"), 0);
 }
 
-TEST_F(HomePage, TheLockOnTheEventsTellsTheirLevel) {
+// Both texts are fixed, while the level is the table's.
+TEST_F(HomePage, TheLockOnTheEventsAndTheirRefusalTellTheirLevel) {
     pushPlayer({{"level", 1}});
     comeHome();
-    EXPECT_THAT(textOf("lockLevel"), HasSubstr(std::to_string(gameData().configValue("openHuodongMinLevel"))));
+    const std::string level = std::to_string(gameData().configValue("openHuodongMinLevel"));
+    EXPECT_THAT(textOf("lockLevel"), HasSubstr(level));
+    hub().openHuodongZhanchang();
+    EXPECT_EQ(boxText(), getConfigOfchinese("huodongMinLv"));
+    EXPECT_THAT(boxText(), HasSubstr(level));
 }
 
 TEST_F(HomePage, EventsUnlockAtExactlyTheirLevel) {
