@@ -3,7 +3,6 @@
 
 namespace {
 
-using ::testing::Contains;
 using ::testing::IsSupersetOf;
 
 using Tasks = test::ServerTest;
@@ -43,14 +42,15 @@ std::vector<std::string> tasksOf(const JsonView& list) {
 TEST_F(Tasks, NoCountIsToldPastItsGoal) {
     auto& client = veteran();
     edit(client, [](server::Player& me) {
-        for (int win = 0; win < 3; ++win)
+        for (int win = 0; win < 6; ++win)
             me.emit(server::event::BattleWon{.dungeonType = DungeonType::Adventure});
     });
-    EXPECT_EQ(client.pushed(cmd::kDailyTaskProgress)["tagCount"].asInt(), 1);
-    EXPECT_EQ(client.pushed(cmd::kTargetTaskProgress)["tagCount"].asInt(), 3);
-    EXPECT_THAT(tasksOf(client.call(cmd::kDailyTasks)), Contains("1:1"));
-    // Level 15 against the targets of levels 5, 15 and 30; 3 wins against those of 10 and 50.
-    EXPECT_THAT(tasksOf(client.call(cmd::kTargetTasks)), IsSupersetOf({"1:5", "2:15", "3:15", "4:3", "5:3"}));
+    // A push reaches every task of its kind: the daily ones of 1 and 5 wins, the targets of 10 and 50.
+    EXPECT_EQ(client.pushed(cmd::kDailyTaskProgress)["tagCount"].asInt(), 5);
+    EXPECT_EQ(client.pushed(cmd::kTargetTaskProgress)["tagCount"].asInt(), 6);
+    EXPECT_THAT(tasksOf(client.call(cmd::kDailyTasks)), IsSupersetOf({"1:1", "2:5"}));
+    // And level 15 against the targets of levels 5, 15 and 30.
+    EXPECT_THAT(tasksOf(client.call(cmd::kTargetTasks)), IsSupersetOf({"1:5", "2:15", "3:15", "4:6", "5:6"}));
 }
 
 TEST_F(Tasks, ThoseOfTheEventsWaitForTheEventsLevel) {
