@@ -6,7 +6,7 @@
 #include "server/game/Feature.h"
 
 #include <algorithm>
-#include <optional>
+#include <vector>
 
 namespace server {
 namespace {
@@ -27,11 +27,11 @@ struct Tasks {
 
 struct Family {
     const char* table;
-    int progressCommand;
+    int listCommand, progressCommand;
     Progress Tasks::*progress;
 };
-constexpr Family kDaily{kDailyTaskTable, cmd::kDailyTaskProgress, &Tasks::daily};
-constexpr Family kTargets{kTargetTaskTable, cmd::kTargetTaskProgress, &Tasks::targets};
+constexpr Family kDaily{kDailyTaskTable, cmd::kDailyTasks, cmd::kDailyTaskProgress, &Tasks::daily};
+constexpr Family kTargets{kTargetTaskTable, cmd::kTargetTasks, cmd::kTargetTaskProgress, &Tasks::targets};
 
 Progress& progressOf(Player& me, const Family& family) {
     auto& tasks = me.section<Tasks>();
@@ -54,20 +54,17 @@ bool isOffered(Player& me, const TaskRow& task) {
     return task.type != TaskKind::EventWins || me.level >= me.tables.configValue("openHuodongMinLevel");
 }
 
-/// The client shows a count against each goal of its kind, so none is told past the furthest goal.
-void pushCount(Player& me, const Family& family, int kind, int count) {
-    std::optional<int> furthest;
+/// The client shows the count of a push against every goal of its kind, so none is told past the furthest goal.
+/// Returns whether it is past a nearer one.
+bool pushCount(Player& me, const Family& family, int kind, int count) {
+    std::vector<int> goals;
     for (const auto& [id, task] : loadTasks(me.tables.packReader(), family.table)) {
         if (task.type == kind)
-            furthest = std::max(furthest.value_or(task.data), task.data);
+            goals.push_back(task.data);
     }
-    me.push(family.progressCommand,
-            jsonObject({{"taskType", kind}, {"tagCount", std::min(count, furthest.value_or(count))}}));
-}
-
-void advance(Player& me, int kind, int amount = 1) {
-    for (const Family& family : {kDaily, kTargets})
-        pushCount(me, family, kind, progressOf(me, family).counts[kind] += amount);
+    const int told = goals.empty() ? count : std::min(count, std::ranges::max(goals));
+    me.push(family.progressCommand, jsonObject({{"taskType", kind}, {"tagCount", told}}));
+    return std::ranges::any_of(goals, [told](int goal) { return goal < told; });
 }
 
 /// The protocol groups the tasks by their kind.
@@ -81,6 +78,15 @@ Json::Value listTasks(Player& me, const Family& family) {
                                              {"canRecReward", progressOf(me, family).claimed.contains(id)}}));
     }
     return ok({{"data", jsonArray(groups, [](const auto& group) { return group.second; })}});
+}
+
+/// A task whose goal a push has passed is told its own count by the list that follows.
+void advance(Player& me, int kind, int amount = 1) {
+    for (const Family& family : {kDaily, kTargets}) {
+        const bool pastAGoal = pushCount(me, family, kind, progressOf(me, family).counts[kind] += amount);
+        if (pastAGoal && me.section<Tasks>().toldDay != 0)
+            me.push(family.listCommand, listTasks(me, family));
+    }
 }
 
 Json::Value listDailyTasks(Player& me, const JsonView&) {

@@ -41,13 +41,21 @@ std::vector<std::string> tasksOf(const JsonView& list) {
 
 TEST_F(Tasks, NoCountIsToldPastItsGoal) {
     auto& client = veteran();
-    edit(client, [](server::Player& me) {
-        for (int win = 0; win < 6; ++win)
-            me.emit(server::event::BattleWon{.dungeonType = DungeonType::Adventure});
-    });
-    // A push reaches every task of its kind: the daily ones of 1 and 5 wins, the targets of 10 and 50.
+    const auto win = [&] {
+        edit(client,
+             [](server::Player& me) { me.emit(server::event::BattleWon{.dungeonType = DungeonType::Adventure}); });
+    };
+    client.call(cmd::kDailyTasks);
+    win();
+    EXPECT_FALSE(client.pushed(cmd::kDailyTasks).exists());
+    // A push reaches every task of its kind, the daily ones of 1 and 5 wins, and the targets of 10 and 50; once it
+    // passes the nearer goal, the list that follows tells each task its own count.
+    for (int more = 0; more < 5; ++more)
+        win();
     EXPECT_EQ(client.pushed(cmd::kDailyTaskProgress)["tagCount"].asInt(), 5);
     EXPECT_EQ(client.pushed(cmd::kTargetTaskProgress)["tagCount"].asInt(), 6);
+    EXPECT_THAT(tasksOf(client.pushed(cmd::kDailyTasks)), IsSupersetOf({"1:1", "2:5"}));
+    EXPECT_FALSE(client.pushed(cmd::kTargetTasks).exists());
     EXPECT_THAT(tasksOf(client.call(cmd::kDailyTasks)), IsSupersetOf({"1:1", "2:5"}));
     // And level 15 against the targets of levels 5, 15 and 30.
     EXPECT_THAT(tasksOf(client.call(cmd::kTargetTasks)), IsSupersetOf({"1:5", "2:15", "3:15", "4:6", "5:6"}));
