@@ -55,26 +55,29 @@ std::size_t sameFrom(std::span<const std::uint32_t> pixels, std::size_t at, std:
     return end - at;
 }
 
-/// Where each size's runs lie in the file, or nothing when the header is damaged.
-std::optional<std::vector<std::string_view>> runsOfEachSize(std::string_view bytes) {
-    if (!packedPictureSize(bytes) || bytes.size() < kHeaderSize)
+/// Where the runs of each size lie in the file.
+struct Sizes {
+    std::array<std::string_view, kMaxSmallerSizes + 1> runs;
+    std::size_t count = 0;
+};
+
+/// Nothing when the header is damaged.
+std::optional<Sizes> sizesIn(std::string_view bytes) {
+    if (!packedPictureSize(bytes))
         return std::nullopt;
     const auto smaller = static_cast<unsigned char>(bytes[kSizeEnd]);
-    const std::size_t runsStart = kHeaderSize + smaller * kOffsetSize;
-    if (smaller > kMaxSmallerSizes || bytes.size() < runsStart)
+    std::size_t start = kHeaderSize + smaller * kOffsetSize;
+    if (smaller > kMaxSmallerSizes || bytes.size() < start)
         return std::nullopt;
-    std::vector<std::size_t> starts{runsStart};
-    for (std::size_t i = 0; i < smaller; ++i) {
-        const std::size_t start = littleEndian(bytes.substr(kHeaderSize + i * kOffsetSize));
-        if (start < starts.back() || start > bytes.size())
+    Sizes sizes;
+    for (std::size_t i = 0; i <= smaller; ++i) {
+        const std::size_t end = i == smaller ? bytes.size() : littleEndian(bytes.substr(kHeaderSize + i * kOffsetSize));
+        if (end < start || end > bytes.size())
             return std::nullopt;
-        starts.push_back(start);
+        sizes.runs.at(sizes.count++) = bytes.substr(start, end - start);
+        start = end;
     }
-    starts.push_back(bytes.size());
-    std::vector<std::string_view> runs;
-    for (std::size_t i = 0; i + 1 < starts.size(); ++i)
-        runs.push_back(bytes.substr(starts[i], starts[i + 1] - starts[i]));
-    return runs;
+    return sizes;
 }
 
 bool unpackRuns(std::string_view runs, std::span<std::byte> pixels) {
@@ -168,22 +171,22 @@ std::optional<PictureSize> packedPictureSize(std::string_view bytes) {
 }
 
 std::optional<int> packedSmallerSizes(std::string_view bytes) {
-    const auto runs = runsOfEachSize(bytes);
-    if (!runs)
+    const std::optional<Sizes> sizes = sizesIn(bytes);
+    if (!sizes)
         return std::nullopt;
-    return static_cast<int>(runs->size()) - 1;
+    return static_cast<int>(sizes->count) - 1;
 }
 
 bool unpackPicture(std::string_view bytes, std::span<std::byte> pixels, int halvings) {
-    const auto runs = runsOfEachSize(bytes);
-    if (!runs || halvings < 0 || static_cast<std::size_t>(halvings) >= runs->size())
+    const std::optional<Sizes> sizes = sizesIn(bytes);
+    if (!sizes || halvings < 0 || static_cast<std::size_t>(halvings) >= sizes->count)
         return false;
     PictureSize size = *packedPictureSize(bytes);
     for (int i = 0; i < halvings; ++i)
         size = halvedSize(size);
     if (pixels.size() != static_cast<std::size_t>(size.width) * size.height * kPixelSize)
         return false;
-    return unpackRuns((*runs)[halvings], pixels);
+    return unpackRuns(sizes->runs.at(halvings), pixels);
 }
 
 std::string packPicture(PictureSize size, std::span<const std::uint32_t> pixels, int smallerSizes, Halve halve) {
