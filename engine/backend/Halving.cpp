@@ -163,5 +163,4 @@ Image halved(const Image& image) {
     return halvedUnevenly(image);
 }
 
-
 } // namespace eng::backend

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-/// The pack's own picture file: premultiplied pixels in runs, which load at about the speed of copying them, followed by
-/// the picture's smaller sizes, made when the pack is built rather than each time that it is drawn small.
+/// The pack's own picture file: premultiplied pixels in runs, which load at about the speed of copying them, followed
+/// by the picture's smaller sizes, made when the pack is built rather than each time that it is drawn small.
 namespace eng::packed {
 
 struct PictureSize {
