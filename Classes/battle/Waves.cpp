@@ -154,6 +154,7 @@ void Waves::step() {
     fire_.physics().step();
     showSlowAni();
     updatePhysiceWorld();
+    fire_.hud().keepChartClear();
 }
 
 void Waves::showSlowAni() {

@@ -75,11 +75,21 @@ std::optional<PixelSize> pictureSize(std::string_view bytes) {
 std::optional<Image> decodePicture(std::string_view bytes) {
     if (!packed::isPackedPicture(bytes))
         return decodePng(bytes);
-    const std::optional<PixelSize> size = pictureSize(bytes);
+    return decodeSmaller(bytes, 0);
+}
+
+int smallerSizesIn(std::string_view bytes) {
+    return packed::isPackedPicture(bytes) ? packed::packedSmallerSizes(bytes).value_or(0) : 0;
+}
+
+std::optional<Image> decodeSmaller(std::string_view bytes, int halvings) {
+    std::optional<packed::PictureSize> size = packed::packedPictureSize(bytes);
     if (!size)
         return std::nullopt;
-    Image image = Image::unset(*size);
-    if (!packed::unpackPicture(bytes, std::as_writable_bytes(std::span(image.pixels))))
+    for (int i = 0; i < halvings; ++i)
+        size = packed::halvedSize(*size);
+    Image image = Image::unset({size->width, size->height});
+    if (!packed::unpackPicture(bytes, std::as_writable_bytes(std::span(image.pixels)), halvings))
         return std::nullopt;
     return image;
 }

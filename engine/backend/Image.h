@@ -68,6 +68,10 @@ std::optional<Image> decodePng(std::string_view bytes);
 /// The same for a PNG or a picture file of the pack, whose pixels are ready to use.
 std::optional<PixelSize> pictureSize(std::string_view bytes);
 std::optional<Image> decodePicture(std::string_view bytes);
+/// How many smaller sizes of the picture the file holds: none but in the pack's own files.
+int smallerSizesIn(std::string_view bytes);
+/// One of them, halved that many times, or nothing when it is damaged or missing.
+std::optional<Image> decodeSmaller(std::string_view bytes, int halvings);
 bool writePng(Image image, const std::filesystem::path& file);
 
 } // namespace eng::backend

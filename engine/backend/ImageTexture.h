@@ -2,6 +2,7 @@
 
 #include "engine/backend/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/PackedPicture.h"
 
 #include <array>
 #include <memory>
@@ -22,7 +23,7 @@ struct Level {
 /// The backend's one kind of texture. It does no work until it is first drawn.
 class ImageTexture : public Texture {
 public:
-    static constexpr int kMaxHalvings = 3;
+    static constexpr int kMaxHalvings = packed::kMaxSmallerSizes;
 
     explicit ImageTexture(Image image);
     /// A PNG or a picture file of the pack, decoded when it is first drawn.
@@ -36,8 +37,10 @@ public:
 private:
     Image decode();
 
+    /// Kept while smaller sizes are still to be read from it.
     FileBytes file_;
     std::string name_;
+    int smallerSizes_ = 0;
     std::array<Level, kMaxHalvings + 1> levels_;
 };
 

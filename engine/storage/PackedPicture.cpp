@@ -7,9 +7,10 @@
 namespace eng::packed {
 namespace {
 
-/// After the start: the width and the height, four bytes each, least significant first. Then runs, until the pixels are
-/// all there, each a count of pixels and a kind in one number (count x 4 + kind) of seven bits a byte, least
-/// significant first, the high bit set on every byte but the last.
+/// After the start: the width and the height, four bytes each, least significant first; in one byte, how many smaller
+/// sizes follow; and for each, where its runs begin, four bytes from the start of the file. Then the runs of each size
+/// in turn, until its pixels are all there, each a count of pixels and a kind in one number (count x 4 + kind) of seven
+/// bits a byte, least significant first, the high bit set on every byte but the last.
 enum Kind : std::uint32_t {
     /// That many pixels follow.
     kCopy = 0,
@@ -19,7 +20,9 @@ enum Kind : std::uint32_t {
     kRepeat = 2,
 };
 constexpr int kKindBits = 2;
-constexpr std::size_t kHeaderSize = kPictureStart.size() + 8;
+constexpr std::size_t kSizeEnd = kPictureStart.size() + 8;
+constexpr std::size_t kHeaderSize = kSizeEnd + 1;
+constexpr std::size_t kOffsetSize = 4;
 /// Shorter runs of one colour are copied: a run costs more to start than a few pixels do to copy.
 constexpr std::size_t kShortestRun = 16;
 constexpr int kLongestNumber = 5;
@@ -52,28 +55,34 @@ std::size_t sameFrom(std::span<const std::uint32_t> pixels, std::size_t at, std:
     return end - at;
 }
 
-} // namespace
+/// Where the runs of each size lie in the file.
+struct Sizes {
+    std::array<std::string_view, kMaxSmallerSizes + 1> runs;
+    std::size_t count = 0;
+};
 
-bool isPackedPicture(std::string_view bytes) {
-    return bytes.starts_with(kPictureStart);
+/// Nothing when the header is damaged.
+std::optional<Sizes> sizesIn(std::string_view bytes) {
+    if (!packedPictureSize(bytes))
+        return std::nullopt;
+    const auto smaller = static_cast<unsigned char>(bytes[kSizeEnd]);
+    std::size_t start = kHeaderSize + smaller * kOffsetSize;
+    if (smaller > kMaxSmallerSizes || bytes.size() < start)
+        return std::nullopt;
+    Sizes sizes;
+    for (std::size_t i = 0; i <= smaller; ++i) {
+        const std::size_t end = i == smaller ? bytes.size() : littleEndian(bytes.substr(kHeaderSize + i * kOffsetSize));
+        if (end < start || end > bytes.size())
+            return std::nullopt;
+        sizes.runs.at(sizes.count++) = bytes.substr(start, end - start);
+        start = end;
+    }
+    return sizes;
 }
 
-std::optional<PictureSize> packedPictureSize(std::string_view bytes) {
-    if (!isPackedPicture(bytes) || bytes.size() < kHeaderSize)
-        return std::nullopt;
-    const std::uint32_t width = littleEndian(bytes.substr(kPictureStart.size()));
-    const std::uint32_t height = littleEndian(bytes.substr(kPictureStart.size() + 4));
-    if (std::min(width, height) == 0 || std::max<std::uint32_t>(width, height) > kMaxSide)
-        return std::nullopt;
-    return PictureSize{static_cast<int>(width), static_cast<int>(height)};
-}
-
-bool unpackPicture(std::string_view bytes, std::span<std::byte> pixels) {
-    const std::optional<PictureSize> size = packedPictureSize(bytes);
-    if (!size || pixels.size() != static_cast<std::size_t>(size->width) * size->height * kPixelSize)
-        return false;
-    const char* in = bytes.data() + kHeaderSize;
-    const char* const end = bytes.data() + bytes.size();
+bool unpackRuns(std::string_view runs, std::span<std::byte> pixels) {
+    const char* in = runs.data();
+    const char* const end = runs.data() + runs.size();
     std::byte* out = pixels.data();
     std::size_t left = pixels.size() / kPixelSize;
     while (in != end) {
@@ -119,10 +128,7 @@ bool unpackPicture(std::string_view bytes, std::span<std::byte> pixels) {
     return left == 0;
 }
 
-std::string packPicture(PictureSize size, std::span<const std::uint32_t> pixels) {
-    std::string out(kPictureStart);
-    appendLittleEndian(out, size.width);
-    appendLittleEndian(out, size.height);
+void appendRuns(std::string& out, std::span<const std::uint32_t> pixels) {
     for (std::size_t at = 0; at < pixels.size();) {
         if (const std::size_t same = sameFrom(pixels, at, pixels.size()); same >= kShortestRun) {
             appendNumber(out, same << kKindBits | (pixels[at] == 0 ? kClear : kRepeat));
@@ -141,6 +147,65 @@ std::string packPicture(PictureSize size, std::span<const std::uint32_t> pixels)
         appendNumber(out, (end - at) << kKindBits | kCopy);
         out.append(reinterpret_cast<const char*>(&pixels[at]), (end - at) * sizeof(std::uint32_t));
         at = end;
+    }
+}
+
+} // namespace
+
+PictureSize halvedSize(PictureSize size) {
+    return {(size.width + 1) / 2, (size.height + 1) / 2};
+}
+
+bool isPackedPicture(std::string_view bytes) {
+    return bytes.starts_with(kPictureStart);
+}
+
+std::optional<PictureSize> packedPictureSize(std::string_view bytes) {
+    if (!isPackedPicture(bytes) || bytes.size() < kHeaderSize)
+        return std::nullopt;
+    const std::uint32_t width = littleEndian(bytes.substr(kPictureStart.size()));
+    const std::uint32_t height = littleEndian(bytes.substr(kPictureStart.size() + 4));
+    if (std::min(width, height) == 0 || std::max<std::uint32_t>(width, height) > kMaxSide)
+        return std::nullopt;
+    return PictureSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<int> packedSmallerSizes(std::string_view bytes) {
+    const std::optional<Sizes> sizes = sizesIn(bytes);
+    if (!sizes)
+        return std::nullopt;
+    return static_cast<int>(sizes->count) - 1;
+}
+
+bool unpackPicture(std::string_view bytes, std::span<std::byte> pixels, int halvings) {
+    const std::optional<Sizes> sizes = sizesIn(bytes);
+    if (!sizes || halvings < 0 || static_cast<std::size_t>(halvings) >= sizes->count)
+        return false;
+    PictureSize size = *packedPictureSize(bytes);
+    for (int i = 0; i < halvings; ++i)
+        size = halvedSize(size);
+    if (pixels.size() != static_cast<std::size_t>(size.width) * size.height * kPixelSize)
+        return false;
+    return unpackRuns(sizes->runs.at(halvings), pixels);
+}
+
+std::string packPicture(PictureSize size, std::span<const std::uint32_t> pixels, int smallerSizes, Halve halve) {
+    smallerSizes = halve ? std::clamp(smallerSizes, 0, kMaxSmallerSizes) : 0;
+    std::string out(kPictureStart);
+    appendLittleEndian(out, size.width);
+    appendLittleEndian(out, size.height);
+    out += static_cast<char>(smallerSizes);
+    const std::size_t offsets = out.size();
+    out.resize(out.size() + smallerSizes * kOffsetSize);
+    appendRuns(out, pixels);
+    std::vector<std::uint32_t> smaller;
+    for (int i = 0; i < smallerSizes; ++i) {
+        smaller = halve(size, i == 0 ? pixels : std::span<const std::uint32_t>(smaller));
+        size = halvedSize(size);
+        std::string start;
+        appendLittleEndian(start, static_cast<std::uint32_t>(out.size()));
+        out.replace(offsets + i * kOffsetSize, kOffsetSize, start);
+        appendRuns(out, smaller);
     }
     return out;
 }

@@ -5,8 +5,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-/// The pack's own picture file: premultiplied pixels in runs, which load at about the speed of copying them.
+/// The pack's own picture file: premultiplied pixels in runs, which load at about the speed of copying them, followed
+/// by the picture's smaller sizes, made when the pack is built rather than each time that it is drawn small.
 namespace eng::packed {
 
 struct PictureSize {
@@ -19,15 +21,25 @@ inline constexpr std::string_view kPictureStart("\x8b"
                                                 8);
 /// The largest width or height.
 inline constexpr int kMaxSide = 8192;
+/// How many smaller sizes a file holds at most, each half the one before.
+inline constexpr int kMaxSmallerSizes = 3;
+
+/// Half of each side, rounded up.
+PictureSize halvedSize(PictureSize size);
 
 /// Whether the bytes claim to be such a file, whole or not.
 bool isPackedPicture(std::string_view bytes);
 /// The size that the header states, or nothing when it is no sensible one.
 std::optional<PictureSize> packedPictureSize(std::string_view bytes);
+/// How many smaller sizes the file holds, or nothing when its header is damaged.
+std::optional<int> packedSmallerSizes(std::string_view bytes);
 /// Fills the pixels, four bytes each (red, green, blue and alpha, each colour already multiplied by alpha), rows from
-/// the top. False when the bytes are not exactly a picture of that many pixels; the pixels are then left in any state.
-bool unpackPicture(std::string_view bytes, std::span<std::byte> pixels);
-/// The file of such pixels.
-std::string packPicture(PictureSize size, std::span<const std::uint32_t> pixels);
+/// the top, of the picture or of one of its smaller sizes. False when the bytes do not hold exactly that many pixels
+/// of that size; the pixels are then left in any state.
+bool unpackPicture(std::string_view bytes, std::span<std::byte> pixels, int halvings = 0);
+/// The file of such pixels, with as many smaller sizes, each made by `halve` from the one before.
+using Halve = std::vector<std::uint32_t> (*)(PictureSize size, std::span<const std::uint32_t> pixels);
+std::string packPicture(PictureSize size, std::span<const std::uint32_t> pixels, int smallerSizes = 0,
+                        Halve halve = nullptr);
 
 } // namespace eng::packed

@@ -90,9 +90,14 @@ const char* ask(Player& me, Player* other) {
         return "server_friendAlready";
     if (const char* obstacle = lackOfRoom(me, *other))
         return obstacle;
-    if (other->seeded || isAskedBy(me, *other)) {
+    // A request crossing theirs is an answer; a seeded player, never online to answer, accepts at once.
+    if (isAskedBy(me, *other)) {
         befriend(me, *other);
         return "server_friendAdded";
+    }
+    if (other->seeded) {
+        befriend(me, *other);
+        return "server_friendAccepted";
     }
     if (isAskedBy(*other, me))
         return "server_friendAskedAlready";

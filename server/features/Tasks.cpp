@@ -5,6 +5,9 @@
 #include "server/features/Hire.h"
 #include "server/game/Feature.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace server {
 namespace {
 
@@ -24,11 +27,11 @@ struct Tasks {
 
 struct Family {
     const char* table;
-    int progressCommand;
+    int listCommand, progressCommand;
     Progress Tasks::*progress;
 };
-constexpr Family kDaily{kDailyTaskTable, cmd::kDailyTaskProgress, &Tasks::daily};
-constexpr Family kTargets{kTargetTaskTable, cmd::kTargetTaskProgress, &Tasks::targets};
+constexpr Family kDaily{kDailyTaskTable, cmd::kDailyTasks, cmd::kDailyTaskProgress, &Tasks::daily};
+constexpr Family kTargets{kTargetTaskTable, cmd::kTargetTasks, cmd::kTargetTaskProgress, &Tasks::targets};
 
 Progress& progressOf(Player& me, const Family& family) {
     auto& tasks = me.section<Tasks>();
@@ -46,24 +49,44 @@ int countOf(Player& me, const Family& family, int kind) {
     return counts.contains(kind) ? counts.at(kind) : 0;
 }
 
-void pushCount(Player& me, const Family& family, int kind, int count) {
-    me.push(family.progressCommand, jsonObject({{"taskType", kind}, {"tagCount", count}}));
+/// Events are shut below their level, and a task that asks for event wins would wait there unreachable.
+bool isOffered(Player& me, const TaskRow& task) {
+    return task.type != TaskKind::EventWins || me.level >= me.tables.configValue("openHuodongMinLevel");
 }
 
-void advance(Player& me, int kind, int amount = 1) {
-    for (const Family& family : {kDaily, kTargets})
-        pushCount(me, family, kind, progressOf(me, family).counts[kind] += amount);
+/// The client shows the count of a push against every goal of its kind, so none is told past the furthest goal.
+/// Returns whether it is past a nearer one.
+bool pushCount(Player& me, const Family& family, int kind, int count) {
+    std::vector<int> goals;
+    for (const auto& [id, task] : loadTasks(me.tables.packReader(), family.table)) {
+        if (task.type == kind)
+            goals.push_back(task.data);
+    }
+    const int told = goals.empty() ? count : std::min(count, std::ranges::max(goals));
+    me.push(family.progressCommand, jsonObject({{"taskType", kind}, {"tagCount", told}}));
+    return std::ranges::any_of(goals, [told](int goal) { return goal < told; });
 }
 
 /// The protocol groups the tasks by their kind.
 Json::Value listTasks(Player& me, const Family& family) {
     std::map<int, Json::Value> groups;
     for (const auto& [id, task] : loadTasks(me.tables.packReader(), family.table)) {
+        if (!isOffered(me, task))
+            continue;
         groups[task.type].append(jsonObject({{"taskID", id},
-                                             {"tagCount", countOf(me, family, task.type)},
+                                             {"tagCount", std::min(countOf(me, family, task.type), task.data)},
                                              {"canRecReward", progressOf(me, family).claimed.contains(id)}}));
     }
     return ok({{"data", jsonArray(groups, [](const auto& group) { return group.second; })}});
+}
+
+/// A task whose goal a push has passed is told its own count by the list that follows.
+void advance(Player& me, int kind, int amount = 1) {
+    for (const Family& family : {kDaily, kTargets}) {
+        const bool pastAGoal = pushCount(me, family, kind, progressOf(me, family).counts[kind] += amount);
+        if (pastAGoal && me.section<Tasks>().toldDay != 0)
+            me.push(family.listCommand, listTasks(me, family));
+    }
 }
 
 Json::Value listDailyTasks(Player& me, const JsonView&) {
@@ -102,6 +125,13 @@ Json::Value claimTask(Player& me, const Family& family, int id) {
     require(progressOf(me, family).claimed.insert(id).second, kAlreadyClaimed);
     me.grant(rewardOf(tasks.at(id)));
     return ok({{"taskID", id}});
+}
+
+/// The tasks that waited for the events' level come forward when it is reached.
+void countLevel(Player& me, const event::LevelReached& reached) {
+    pushCount(me, kTargets, TaskKind::PlayerLevel, reached.level);
+    if (reached.level == me.tables.configValue("openHuodongMinLevel"))
+        resendTasks(me, {});
 }
 
 /// A hire costs nothing and can be made over and over, so it counts only when it sets out.
@@ -144,8 +174,7 @@ const Feature kFeature([](Registry& on) {
     on.event<event::PetsSold>([](Player& me, auto sold) { advance(me, TaskKind::PetsSold, sold.count); });
     on.event<event::BattleStarted>(countReinforcement);
     on.event<event::StaminaBought>([](Player& me, auto) { advance(me, TaskKind::StaminaPurchases); });
-    on.event<event::LevelReached>(
-        [](Player& me, auto reached) { pushCount(me, kTargets, TaskKind::PlayerLevel, reached.level); });
+    on.event<event::LevelReached>(countLevel);
     on.event<event::Heartbeat>(renewDailyTasks);
     on.event<event::Reconnected>(resendTasks);
     on.event<event::FriendAdded>(countFriends);

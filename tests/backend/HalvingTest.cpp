@@ -1,8 +1,11 @@
 #include "engine/backend/ImageTexture.h"
 #include "engine/backend/Sampler.h"
 
-#include <gtest/gtest.h>
+#include "engine/core/Log.h"
 
+#include <gmock/gmock.h>
+
+#include <cstring>
 #include <random>
 
 namespace test {
@@ -45,6 +48,44 @@ TEST(Halving, FiltersEachPixelOfAnOddSizedPictureFromItsNearestFour) {
             ASSERT_TRUE(got.r == wanted.r && got.g == wanted.g && got.b == wanted.b && got.a == wanted.a)
                 << width << "x" << height << ", pixel " << i;
         }
+    }
+}
+
+std::vector<std::uint32_t> wordsOf(const Image& image) {
+    std::vector<std::uint32_t> words(image.pixels.size());
+    std::memcpy(words.data(), image.pixels.data(), words.size() * sizeof(Pixel));
+    return words;
+}
+
+/// A halving unlike the game's, to tell which made a size.
+std::vector<std::uint32_t> solidHalf(eng::packed::PictureSize size, std::span<const std::uint32_t>) {
+    const eng::packed::PictureSize half = eng::packed::halvedSize(size);
+    return std::vector<std::uint32_t>(static_cast<std::size_t>(half.width) * half.height, 0xFF00FF00);
+}
+
+TEST(Halving, APackFileGivesItsOwnSmallerSizesAndOneThatIsDamagedIsMadeAndReported) {
+    Image image({9, 6}, {200, 100, 50, 255});
+    image.pixels[0] = {};
+    const std::string good = eng::packed::packPicture({9, 6}, wordsOf(image), 2, solidHalf);
+    // Cutting the last size's runs short leaves the picture and the first smaller size whole.
+    const std::string cut = good.substr(0, good.size() - 1);
+
+    for (const bool damaged : {false, true}) {
+        ImageTexture texture({9, 6}, std::make_shared<const std::string>(damaged ? cut : good), "cut.png");
+        EXPECT_EQ(wordsOf(texture.level(0).image), wordsOf(image));
+        EXPECT_EQ(wordsOf(texture.level(1).image), solidHalf({9, 6}, {}));
+        const Image& quarter = texture.level(2).image;
+        ASSERT_EQ(quarter.width, 3);
+        ASSERT_EQ(quarter.height, 2);
+        if (damaged) {
+            EXPECT_EQ(wordsOf(quarter), wordsOf(sampledHalf(texture.level(1).image)));
+            EXPECT_THAT(eng::takeProblems(), testing::ElementsAre(testing::HasSubstr("cut.png at 1/4")));
+        } else {
+            EXPECT_EQ(wordsOf(quarter), solidHalf({5, 3}, {}));
+            EXPECT_THAT(eng::takeProblems(), testing::ElementsAre());
+        }
+        // The file holds no third halving, so the game makes it.
+        EXPECT_EQ(wordsOf(texture.level(3).image), wordsOf(sampledHalf(quarter)));
     }
 }
 

@@ -13,9 +13,20 @@ constexpr std::uint32_t kClear = 0;
 constexpr std::uint32_t kInk = 0xFF204080;
 constexpr std::uint32_t kHalf = 0x80102040;
 
-std::vector<std::byte> unpacked(const std::string& file, PictureSize size) {
+std::vector<std::byte> unpacked(const std::string& file, PictureSize size, int halvings = 0) {
     std::vector<std::byte> pixels(static_cast<std::size_t>(size.width) * size.height * 4);
-    return unpackPicture(file, pixels) ? pixels : std::vector<std::byte>();
+    return unpackPicture(file, pixels, halvings) ? pixels : std::vector<std::byte>();
+}
+
+/// Keeps the top left pixel of each two by two, which tells each size apart.
+std::vector<std::uint32_t> everyOther(PictureSize size, std::span<const std::uint32_t> pixels) {
+    const PictureSize half = halvedSize(size);
+    std::vector<std::uint32_t> kept;
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x)
+            kept.push_back(pixels[static_cast<std::size_t>(2 * y) * size.width + 2 * x] + 1);
+    }
+    return kept;
 }
 
 std::vector<std::byte> bytesOf(const std::vector<std::uint32_t>& pixels) {
@@ -52,6 +63,28 @@ TEST(PackedPicture, RunsOfEveryKindReadBackToThePixels) {
     EXPECT_LT(packPicture({17, 33}, cases[3].pixels).size(), 32U);
 }
 
+TEST(PackedPicture, SmallerSizesReadBackAsTheyWereMade) {
+    std::vector<std::uint32_t> pixels(7 * 5);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = i < 20 ? kClear : static_cast<std::uint32_t>(i * 0x01020304);
+    const std::string file = packPicture({7, 5}, pixels, kMaxSmallerSizes, everyOther);
+    ASSERT_EQ(packedSmallerSizes(file), kMaxSmallerSizes);
+    EXPECT_EQ(unpacked(file, {7, 5}), bytesOf(pixels));
+
+    PictureSize size{7, 5};
+    std::vector<std::uint32_t> expected = pixels;
+    for (int halvings = 1; halvings <= kMaxSmallerSizes; ++halvings) {
+        expected = everyOther(size, expected);
+        size = halvedSize(size);
+        EXPECT_EQ(unpacked(file, size, halvings), bytesOf(expected)) << halvings;
+    }
+    EXPECT_EQ(size.width, 1);
+    EXPECT_EQ(size.height, 1);
+    EXPECT_EQ(unpacked(file, {4, 3}, 0), std::vector<std::byte>()) << "a size of the wrong halving";
+    EXPECT_EQ(unpacked(file, size, kMaxSmallerSizes + 1), std::vector<std::byte>());
+    EXPECT_EQ(packedSmallerSizes(packPicture({7, 5}, pixels)), 0);
+}
+
 TEST(PackedPicture, DamagedFilesAreRefused) {
     const std::vector<std::uint32_t> pixels = {kInk, kHalf, kInk, kClear, kClear, kClear};
     const std::string good = packPicture({3, 2}, pixels);
@@ -60,12 +93,30 @@ TEST(PackedPicture, DamagedFilesAreRefused) {
     std::string wide = good;
     wide[8] = '\x7f';
     wide[9] = '\x7f';
+    constexpr std::size_t kRuns = 17;
     std::string badKind = good;
-    badKind[16] = static_cast<char>(badKind[16] | 3);
-    for (const std::string& bad : {good.substr(0, good.size() - 1), good + '\x04', good.substr(0, 16), badKind,
-                                   good.substr(0, 16) + "\xff\xff\xff\xff\xff\x01"}) {
+    badKind[kRuns] = static_cast<char>(badKind[kRuns] | 3);
+    std::string tooManySizes = good;
+    tooManySizes[kRuns - 1] = kMaxSmallerSizes + 1;
+    for (const std::string& bad : {good.substr(0, good.size() - 1), good + '\x04', good.substr(0, kRuns), badKind,
+                                   good.substr(0, kRuns) + "\xff\xff\xff\xff\xff\x01", tooManySizes}) {
         EXPECT_EQ(unpacked(bad, {3, 2}), std::vector<std::byte>()) << bad.size();
     }
+
+    // Each smaller size's runs begin at an offset in the header, in order, inside the file.
+    std::vector<std::uint32_t> big(8 * 8, kInk);
+    const std::string sized = packPicture({8, 8}, big, 2, everyOther);
+    ASSERT_EQ(unpacked(sized, {4, 4}, 1).size(), 64U);
+    const auto withOffset = [&sized](std::size_t which, std::uint32_t offset) {
+        std::string changed = sized;
+        for (std::size_t i = 0; i < 4; ++i)
+            changed[kRuns + 4 * which + i] = static_cast<char>(offset >> (8 * i));
+        return changed;
+    };
+    for (const std::string& bad : {withOffset(0, 0), withOffset(0, 10'000), withOffset(1, kRuns + 8)})
+        EXPECT_FALSE(packedSmallerSizes(bad)) << "offsets out of order or outside the file";
+    EXPECT_EQ(unpacked(withOffset(1, static_cast<std::uint32_t>(sized.size())), {2, 2}, 2), std::vector<std::byte>())
+        << "an empty size reads no pixels";
     for (const std::string& bad : {std::string(), good.substr(0, 12), std::string("\x89PNG\r\n\x1a\n") + good, wide})
         EXPECT_FALSE(packedPictureSize(bad));
     EXPECT_EQ(unpacked(good, {2, 3}).size(), 24U) << "the same number of pixels reads";

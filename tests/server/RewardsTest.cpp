@@ -3,6 +3,8 @@
 
 namespace {
 
+using ::testing::IsSupersetOf;
+
 using Tasks = test::ServerTest;
 using SignIn = test::ServerTest;
 
@@ -25,6 +27,56 @@ TEST_F(Tasks, ADailyOneIsPaidOnceWhenFinishedAndStartsAfreshEachDay) {
     EXPECT_EQ(claim(), server::kBadRequest);
     EXPECT_FALSE(client.call(cmd::kDailyTasks)["data"][0][0]["canRecReward"].asBool());
     EXPECT_EQ(client.call(cmd::kTargetTasks)["data"][0][0]["tagCount"].asInt(), 1);
+}
+
+/// "taskID:tagCount" of each task of a list.
+std::vector<std::string> tasksOf(const JsonView& list) {
+    std::vector<std::string> tasks;
+    for (const JsonView group : list["data"]) {
+        for (const JsonView task : group)
+            tasks.push_back(task["taskID"].asString() + ":" + task["tagCount"].asString());
+    }
+    return tasks;
+}
+
+TEST_F(Tasks, NoCountIsToldPastItsGoal) {
+    auto& client = veteran();
+    const auto win = [&] {
+        edit(client,
+             [](server::Player& me) { me.emit(server::event::BattleWon{.dungeonType = DungeonType::Adventure}); });
+    };
+    client.call(cmd::kDailyTasks);
+    win();
+    EXPECT_FALSE(client.pushed(cmd::kDailyTasks).exists());
+    // A push reaches every task of its kind, the daily ones of 1 and 5 wins, and the targets of 10 and 50; once it
+    // passes the nearer goal, the list that follows tells each task its own count.
+    for (int more = 0; more < 5; ++more)
+        win();
+    EXPECT_EQ(client.pushed(cmd::kDailyTaskProgress)["tagCount"].asInt(), 5);
+    EXPECT_EQ(client.pushed(cmd::kTargetTaskProgress)["tagCount"].asInt(), 6);
+    EXPECT_THAT(tasksOf(client.pushed(cmd::kDailyTasks)), IsSupersetOf({"1:1", "2:5"}));
+    EXPECT_FALSE(client.pushed(cmd::kTargetTasks).exists());
+    EXPECT_THAT(tasksOf(client.call(cmd::kDailyTasks)), IsSupersetOf({"1:1", "2:5"}));
+    // And level 15 against the targets of levels 5, 15 and 30.
+    EXPECT_THAT(tasksOf(client.call(cmd::kTargetTasks)), IsSupersetOf({"1:5", "2:15", "3:15", "4:6", "5:6"}));
+}
+
+TEST_F(Tasks, ThoseOfTheEventsWaitForTheEventsLevel) {
+    auto& client = veteran();
+    // The daily task and the target that count event wins.
+    const auto offered = [](const JsonView& daily, const JsonView& targets) {
+        return std::pair(
+            std::ranges::count_if(tasksOf(daily), [](const auto& task) { return task.starts_with("3:"); }),
+            std::ranges::count_if(tasksOf(targets), [](const auto& task) { return task.starts_with("6:"); }));
+    };
+    edit(client, [](server::Player& me) { me.level = 4; });
+    EXPECT_EQ(offered(client.call(cmd::kDailyTasks), client.call(cmd::kTargetTasks)), std::pair(0L, 0L));
+
+    edit(client, [](server::Player& me) {
+        me.level = 5;
+        me.emit(server::event::LevelReached{5});
+    });
+    EXPECT_EQ(offered(client.pushed(cmd::kDailyTasks), client.pushed(cmd::kTargetTasks)), std::pair(1L, 1L));
 }
 
 TEST_F(SignIn, IsOnceADayAndTheMonthStartsAfresh) {

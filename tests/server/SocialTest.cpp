@@ -67,6 +67,20 @@ TEST_F(Social, ARequestThatCannotBeMetIsExplained) {
     EXPECT_EQ(ask(bob, ann.characterId), "server_friendAlready");
 }
 
+TEST_F(Social, ASeededPlayerAcceptsARequestAtOnceAndSaysSo) {
+    int seeded = 0;
+    edit(ann, [&](server::Player& me) {
+        for (const server::Player* other : me.world.allPlayers()) {
+            if (other->seeded)
+                seeded = other->id;
+        }
+    });
+    ASSERT_NE(seeded, 0);
+    EXPECT_EQ(ask(ann, seeded), "server_friendAccepted");
+    edit(ann, [&](server::Player& me) { EXPECT_TRUE(server::areFriends(me, seeded)); });
+    EXPECT_EQ(ask(ann, seeded), "server_friendAlready");
+}
+
 TEST_F(Social, OnlyFriendsWriteAndOnlyTheReceiverReads) {
     EXPECT_EQ(ann.refusal(cmd::kSendMail, letter("Bob", "Hi")), "server_mailNoFriend");
     befriend();

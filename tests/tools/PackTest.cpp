@@ -1,6 +1,7 @@
 #include "base/AES.h"
 #include "base/MD5.h"
 #include "base/UpdateManifest.h"
+#include "engine/backend/Halving.h"
 #include "engine/storage/PackedPicture.h"
 #include "tests/support/Folders.h"
 #include "tools/pack/Builder.h"
@@ -97,9 +98,23 @@ TEST_F(Pack, MakesSheetsAndArchives) {
     // Pictures, sheets and archives alike are in the pack's own form, which the game loads without decoding a PNG.
     for (const auto& [name, width, height] :
          {std::tuple("ui/dot.png", 8, 8), std::tuple("items.png", sheetWidth, sheetHeight)}) {
-        const auto size = eng::packed::packedPictureSize(built(name));
+        const std::string file = built(name);
+        const auto size = eng::packed::packedPictureSize(file);
         ASSERT_TRUE(size) << name;
         EXPECT_EQ(std::pair(size->width, size->height), std::pair(width, height)) << name;
+
+        // With its smaller sizes, each as the game itself would halve the one before.
+        ASSERT_EQ(eng::packed::packedSmallerSizes(file), eng::packed::kMaxSmallerSizes) << name;
+        eng::backend::Image larger = eng::backend::Image::unset({width, height});
+        ASSERT_TRUE(eng::packed::unpackPicture(file, std::as_writable_bytes(std::span(larger.pixels))));
+        for (int halvings = 1; halvings <= eng::packed::kMaxSmallerSizes; ++halvings) {
+            const eng::backend::Image expected = eng::backend::halved(larger);
+            eng::backend::Image smaller = eng::backend::Image::unset({expected.width, expected.height});
+            ASSERT_TRUE(eng::packed::unpackPicture(file, std::as_writable_bytes(std::span(smaller.pixels)), halvings))
+                << name << " at 1/" << (1 << halvings);
+            EXPECT_EQ(std::memcmp(smaller.pixels.data(), expected.pixels.data(), expected.pixels.size() * 4), 0);
+            larger = std::move(smaller);
+        }
     }
 }
 

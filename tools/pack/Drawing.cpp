@@ -2,6 +2,7 @@
 
 #include "tools/pack/Errors.h"
 
+#include "engine/backend/Halving.h"
 #include "engine/storage/PackedPicture.h"
 
 #include <cairo.h>
@@ -140,6 +141,20 @@ std::string drawSheet(const std::vector<std::string>& pictures) {
     return canvas.png();
 }
 
+namespace {
+
+/// The game's own halving, so that a smaller size from the pack looks as one that the game makes.
+std::vector<std::uint32_t> halvedPixels(eng::packed::PictureSize size, std::span<const std::uint32_t> pixels) {
+    eng::backend::Image image = eng::backend::Image::unset({size.width, size.height});
+    std::memcpy(image.pixels.data(), pixels.data(), pixels.size_bytes());
+    const eng::backend::Image half = eng::backend::halved(image);
+    std::vector<std::uint32_t> words(half.pixels.size());
+    std::memcpy(words.data(), half.pixels.data(), words.size() * sizeof(std::uint32_t));
+    return words;
+}
+
+} // namespace
+
 std::string packedPicture(const std::string& png) {
     const Surface surface = decode(png);
     const eng::packed::PictureSize size{cairo_image_surface_get_width(surface.get()),
@@ -158,7 +173,7 @@ std::string packedPicture(const std::string& png) {
                 *out++ = static_cast<unsigned char>(argb >> shift);
         }
     }
-    return eng::packed::packPicture(size, pixels);
+    return eng::packed::packPicture(size, pixels, eng::packed::kMaxSmallerSizes, halvedPixels);
 }
 
 } // namespace pack

@@ -16,8 +16,30 @@ namespace battle {
 namespace {
 
 constexpr int kLastTurn = 999;
+constexpr float kChartFade = 1;
+/// Quick, as the ball may have come to rest under the chart just before the player looks for it.
+constexpr float kChartMakingWay = 0.2F;
+constexpr int kFaintChart = 60;
+/// How far from its middle a unit without a picture of its own is drawn.
+constexpr eng::Size kUnitSize{80, 80};
+/// The part of a unit's picture that the chart may not cover. Its edges are the soft rim of a round piece, which may
+/// pass under the chart.
+constexpr float kUnitCore = 0.6F;
 /// A pet with more stars is counted apart.
 constexpr int kMostOrdinaryStars = 4;
+
+/// The core of what a unit of the arena draws, in the window. A layout's root may have the window's size, so that of
+/// its picture counts.
+eng::Rect unitBox(const Fire& fire, const eng::Node& unit) {
+    const eng::Node* picture = &unit;
+    if (const auto* layout = dynamic_cast<const UnitLayer*>(&unit))
+        picture = layout->monster.get();
+    const eng::Rect drawn = picture && !eng::Rect({}, picture->size()).empty()
+                                ? picture->windowBounds()
+                                : fire.toWindow().apply(eng::Rect(unit.position() - kUnitSize.middle(), kUnitSize));
+    const eng::Size core(drawn.width * kUnitCore, drawn.height * kUnitCore);
+    return {drawn.middle() - core.middle(), core};
+}
 
 } // namespace
 
@@ -82,8 +104,39 @@ void Hud::shake() {
 }
 
 void Hud::showChart(bool shown) {
+    chartShown_ = shown;
+    chartMakesWay_ = shown && chartCoversPlay();
     chart_->stopActions();
-    chart_->run(shown ? act::fadeIn(1) : act::fadeOut(1));
+    if (shown)
+        chart_->setOpacity(0);
+    chart_->run(act::fadeTo(kChartFade, chartOpacity()));
+}
+
+void Hud::keepChartClear() {
+    if (!chartShown_ || chartCoversPlay() == chartMakesWay_)
+        return;
+    chartMakesWay_ = !chartMakesWay_;
+    chart_->stopActions();
+    chart_->run(act::fadeTo(kChartMakingWay, chartOpacity()));
+}
+
+int Hud::chartOpacity() const {
+    if (!chartShown_)
+        return 0;
+    return chartMakesWay_ ? kFaintChart : 255;
+}
+
+bool Hud::chartCoversPlay() const {
+    static constexpr std::array kPlay{tag::kBall,     tag::kClone, tag::kMonster, tag::kBreakable,
+                                      tag::kObstacle, tag::kProp,  tag::kMine};
+    const eng::Rect chart = chart_->windowBounds();
+    for (const auto& child : fire_.children()) {
+        if (!child->isVisible() || std::ranges::find(kPlay, child->tag()) == kPlay.end())
+            continue;
+        if (!chart.intersection(unitBox(fire_, *child)).empty())
+            return true;
+    }
+    return false;
 }
 
 eng::Vec2 Hud::chartPosition() const {

@@ -22,6 +22,9 @@ public:
 
     /// Fades the chart of the attributes in or out.
     void showChart(bool shown);
+    /// Every tick. The chart stands in a corner of the arena: while anything that the player must see lies under it,
+    /// it is only a shadow of itself.
+    void keepChartClear();
     [[nodiscard]] eng::Vec2 chartPosition() const;
     void updatePlayerBuffIcon();
     void showMonsterDrop(const PlayerMgr::sBattleData& drop);
@@ -45,12 +48,16 @@ private:
     };
 
     void bind(eng::Binder& layout);
+    [[nodiscard]] bool chartCoversPlay() const;
+    [[nodiscard]] int chartOpacity() const;
     void createRoundBanner();
     void showBattleMenu();
 
     eng::Ref<eng::Button> menu_;
     eng::Weak<eng::Node> pauseMenu_;
     eng::Ref<eng::Node> chart_;
+    bool chartShown_ = true;
+    bool chartMakesWay_ = false;
     eng::Ref<eng::Label> turnLabel_;
     std::array<eng::Ref<eng::Sprite>, 8> buffIcons_;
     Loot coins_, materials_, pets_, rarePets_;

@@ -6,6 +6,7 @@
 #include "battle/field/Obstacles.h"
 #include "battle/field/Props.h"
 #include "battle/hud/Gauges.h"
+#include "battle/hud/Hud.h"
 #include "battle/team/BallLook.h"
 #include "battle/team/Buffs.h"
 #include "battle/team/SuperShot.h"
@@ -289,6 +290,46 @@ TEST_F(BattleShot, AHiddenBulletIsTouchedAsTheBallTouchesAnythingElse) {
     step();
     EXPECT_TRUE(heard("collision1")) << "the touch of a skill's body";
     EXPECT_EQ(player().getHp(), 1000);
+}
+
+TEST_F(BattleShot, TheChartOfTheAttributesFadesOverWhatLiesUnderIt) {
+    constexpr int kFaint = 60;
+    startPlain();
+    fire().props().place(4);
+    wait(1.1);
+    const eng::Node* chart = named("grams");
+    ASSERT_EQ(chart->opacity(), 255);
+    const eng::Vec2 corner = fire().hud().chartPosition();
+    eng::Node& ball = *fire().ball().node();
+    for (eng::Node* unit : std::initializer_list<eng::Node*>{&ball, monster(0).node.get(), tagged(tag::kProp).at(0)}) {
+        SCOPED_TRACE(unit->tag());
+        const eng::Vec2 home = unit->position();
+        const auto moveTo = [&](eng::Vec2 at) { unit == &ball ? placeBall(at) : unit->setPosition(at); };
+        // The rim of a round unit may pass under the chart.
+        moveTo(corner - eng::Vec2(0, 82));
+        wait(0.3);
+        EXPECT_EQ(chart->opacity(), 255);
+        moveTo(corner - eng::Vec2(0, 30));
+        wait(0.3);
+        EXPECT_EQ(chart->opacity(), kFaint);
+        moveTo(home);
+        wait(0.3);
+        EXPECT_EQ(chart->opacity(), 255);
+    }
+
+    // A shot that comes to rest under the chart: the next turn's chart never hides the ball.
+    bot.shoot({1, 0});
+    step(2);
+    EXPECT_LT(chart->opacity(), 255);
+    placeBall(corner);
+    halt(fire().ball().body());
+    bot.waitForPlayer();
+    int brightest = 0;
+    for (int tick = 0; tick < 90; ++tick) {
+        step();
+        brightest = std::max(brightest, chart->opacity());
+    }
+    EXPECT_EQ(brightest, kFaint);
 }
 
 TEST_F(BattleShot, APetsSkillBodySparksAtItsOwnBallAndHurtsNobody) {

@@ -8,6 +8,8 @@
 
 namespace {
 
+using ::testing::HasSubstr;
+
 using StatusBar = test::AtHome;
 using HomePage = test::AtHome;
 
@@ -73,6 +75,17 @@ TEST_F(HomePage, OffersThatAreGoneLeaveTheirPlaceToTheNext) {
     EXPECT_EQ(named("sevenLogin")->position(), offer);
     EXPECT_EQ(named("VIPMonth")->x(), festival);
     EXPECT_EQ(countPictures("choushou2.png"), 0);
+}
+
+// Both texts are fixed, while the level is the table's.
+TEST_F(HomePage, TheLockOnTheEventsAndTheirRefusalTellTheirLevel) {
+    pushPlayer({{"level", 1}});
+    comeHome();
+    const std::string level = std::to_string(gameData().configValue("openHuodongMinLevel"));
+    EXPECT_THAT(textOf("lockLevel"), HasSubstr(level));
+    hub().openHuodongZhanchang();
+    EXPECT_EQ(boxText(), getConfigOfchinese("huodongMinLv"));
+    EXPECT_THAT(boxText(), HasSubstr(level));
 }
 
 TEST_F(HomePage, EventsUnlockAtExactlyTheirLevel) {

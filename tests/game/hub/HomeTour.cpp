@@ -2,6 +2,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "server/game/Player.h"
 #include "tests/support/Tour.h"
+#include "zhujiemian/homePage.h"
 #include "zhujiemian/zhujiemian.h"
 
 namespace {
@@ -23,6 +24,17 @@ TEST_P(TourHome, OfAVeteran) {
     hub().packageFull();
     wait(0.5);
     shot("home-bag-full");
+}
+
+TEST_P(TourHome, BelowTheEventsLevel) {
+    playAtHome();
+    editPlayer([](server::Player& player) { player.level = 4; });
+    homePageLayer::send_105();
+    wait(1);
+    hub().removeChild1();
+    hub().openzhuangtaiLoad();
+    wait(10);
+    shot("home-low-level");
 }
 
 TEST_P(TourHome, OfANewcomer) {

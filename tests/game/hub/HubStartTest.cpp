@@ -3,9 +3,11 @@
 #include "engine/storage/Preferences.h"
 #include "lingqujiangli/rewardManager.h"
 #include "tests/game/hub/HubTest.h"
+#include "widgets/CrystalShortage.h"
 
 namespace {
 
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
@@ -144,6 +146,23 @@ TEST_F(HubPurchase, StaminaIsOfferedFromExactlyItsPrice) {
 
     push(cmd::kBuyEnergy, R"({"result": true, "message": "server_staminaFull"})");
     waitForBox("server_staminaFull");
+}
+
+TEST_F(HubPurchase, EachBoxForTooFewCrystalsNamesTheShopThatItsButtonOpens) {
+    const std::pair<const char*, void (*)()> boxes[] = {{"tip_goShop", [] { hub().showBuyCrystalTip(); }},
+                                                        {"shuijing", showCrystalShortage}};
+    for (const auto& [key, show] : boxes) {
+        SCOPED_TRACE(key);
+        comeHome();
+        show();
+        waitForBox(key);
+        const std::string text = boxText();
+        answerBox("btn_ok");
+        ASSERT_TRUE(hub().isOpen(HubScreen::CrystalShop));
+        const std::string shop = getConfigOfchinese("goShop");
+        EXPECT_TRUE(sees(shop));
+        EXPECT_THAT(text, HasSubstr(shop));
+    }
 }
 
 TEST_F(HubPurchase, TheQuestionsNameThePricesThatAreCharged) {
