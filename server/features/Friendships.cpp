@@ -8,6 +8,7 @@
 #include "server/game/Feature.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace server {
 namespace {
@@ -138,12 +139,16 @@ Json::Value deleteFriend(Player& me, const JsonView& request) {
     return ok({{"friendid", other.id}});
 }
 
-/// Every other seeded player comes forward, from the highest level down: some as friends, the next ones with a request.
+/// Every other seeded player comes forward, those nearest to the player's level first: some as friends, the next ones
+/// with a request. A friend lends its leader's skill, and a newcomer befriended by the strongest would be carried
+/// through the adventure.
 std::vector<Player*> introduce(Player& me, std::size_t friends) {
     std::vector<Player*> befriended;
     if (std::exchange(circleOf(me).introduced, true))
         return befriended;
-    for (Player* other : me.world.allPlayers()) {
+    std::vector<Player*> others = me.world.allPlayers();
+    std::ranges::stable_sort(others, {}, [&me](const Player* other) { return std::abs(other->level - me.level); });
+    for (Player* other : others) {
         if (!other->seeded || other->id % 2 != 0 || areFriends(me, other->id))
             continue;
         if (befriended.size() < friends)

@@ -166,7 +166,11 @@ TEST_F(Social, AnInvitationRewardsBothSidesOnce) {
 TEST_F(Social, SeededPlayersAskOnceTheTutorialIsOver) {
     EXPECT_EQ(ann.call(cmd::kFriendList)["data"].size(), 0);
     ann.send(cmd::kGuideStep, jsonObject({{"guideId", milestone::kMainTutorialOver}}));
-    EXPECT_EQ(ann.call(cmd::kFriendList)["data"].size(), 3);
+    const JsonView list = ann.call(cmd::kFriendList);
+    ASSERT_EQ(list["data"].size(), 3);
+    // Those near a newcomer's level, not the strongest, whose leaders would carry it through the adventure.
+    for (const JsonView player : list["data"])
+        EXPECT_LE(player["level"].asInt(), 10) << player["nickname"].asString();
 }
 
 } // namespace
