@@ -15,6 +15,10 @@ auto hasChaid(int chaid) {
 } // namespace
 
 PetRef PetStore::getPetTempInfo(int templateId) {
+    return createPetData(petTempJson(templateId));
+}
+
+Json::Value PetStore::petTempJson(int templateId) {
     const int id = std::max(templateId, 1);
     Json::Value pet = jsonObject({{"chaid", id}, {"tempid", id}, {"ordskilllv", 1}, {"skilllv", 1}, {"level", 1}});
     if (const tb_pet_template_ItemData* row = gameData().getConfigOftb_pet_template(id)) {
@@ -22,7 +26,7 @@ PetRef PetStore::getPetTempInfo(int templateId) {
         pet["attack"] = row->init_atk;
         pet["reply"] = row->init_reply;
     }
-    return createPetData(pet);
+    return pet;
 }
 
 PetRef PetStore::getPetInfo(int chaid) const {

@@ -31,6 +31,8 @@ public:
     static PetRef createPetData(const JsonView& pet) { return heroItemData::fromJson(pet); }
     /// A level-1 pet of a template, to show what the player does not own.
     static PetRef getPetTempInfo(int templateId);
+    /// The record of that pet, as the server would send it.
+    static Json::Value petTempJson(int templateId);
     /// An empty record when the player has no such pet.
     [[nodiscard]] PetRef getPetInfo(int chaid) const;
     ///@}

@@ -135,17 +135,8 @@ Member hireGuest(Game& game, int stage) {
         return {};
     // The tutorial's last stage teaches the leader skill of a friend's pet with a pet of its own.
     if (inTutorial(stage) && endsChapter(stage)) {
-        const auto& kind = *gameData().getConfigOftb_pet_template(kTutorialGuestTemplate);
-        hub().setEmployFriendInfo(jsonObject({{"chaid", kind.id},
-                                              {"tempid", kind.id},
-                                              {"level", 1},
-                                              {"skilllv", 1},
-                                              {"ordskilllv", 1},
-                                              {"hp", kind.init_hp},
-                                              {"attack", kind.init_atk},
-                                              {"reply", kind.init_reply}}),
-                                  true);
-        return {kind.id, 1};
+        hub().setEmployFriendInfo(zhujiemian::petTempJson(kTutorialGuestTemplate), true);
+        return {kTutorialGuestTemplate, 1};
     }
     // A newcomer of the least level that the stage admits, who has made no friends: the list starts with strangers.
     std::vector<int> friends;
