@@ -83,12 +83,11 @@ int smallerSizesIn(std::string_view bytes) {
 }
 
 std::optional<Image> decodeSmaller(std::string_view bytes, int halvings) {
-    std::optional<packed::PictureSize> size = packed::packedPictureSize(bytes);
-    if (!size)
+    const std::optional<packed::PictureSize> whole = packed::packedPictureSize(bytes);
+    if (!whole)
         return std::nullopt;
-    for (int i = 0; i < halvings; ++i)
-        size = packed::halvedSize(*size);
-    Image image = Image::unset({size->width, size->height});
+    const packed::PictureSize size = packed::halvedSize(*whole, halvings);
+    Image image = Image::unset({size.width, size.height});
     if (!packed::unpackPicture(bytes, std::as_writable_bytes(std::span(image.pixels)), halvings))
         return std::nullopt;
     return image;

@@ -152,8 +152,10 @@ void appendRuns(std::string& out, std::span<const std::uint32_t> pixels) {
 
 } // namespace
 
-PictureSize halvedSize(PictureSize size) {
-    return {(size.width + 1) / 2, (size.height + 1) / 2};
+PictureSize halvedSize(PictureSize size, int halvings) {
+    for (int i = 0; i < halvings; ++i)
+        size = {(size.width + 1) / 2, (size.height + 1) / 2};
+    return size;
 }
 
 bool isPackedPicture(std::string_view bytes) {
@@ -181,9 +183,7 @@ bool unpackPicture(std::string_view bytes, std::span<std::byte> pixels, int halv
     const std::optional<Sizes> sizes = sizesIn(bytes);
     if (!sizes || halvings < 0 || static_cast<std::size_t>(halvings) >= sizes->count)
         return false;
-    PictureSize size = *packedPictureSize(bytes);
-    for (int i = 0; i < halvings; ++i)
-        size = halvedSize(size);
+    const PictureSize size = halvedSize(*packedPictureSize(bytes), halvings);
     if (pixels.size() != static_cast<std::size_t>(size.width) * size.height * kPixelSize)
         return false;
     return unpackRuns(sizes->runs.at(halvings), pixels);

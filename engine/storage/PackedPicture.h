@@ -24,8 +24,8 @@ inline constexpr int kMaxSide = 8192;
 /// How many smaller sizes a file holds at most, each half the one before.
 inline constexpr int kMaxSmallerSizes = 3;
 
-/// Half of each side, rounded up.
-PictureSize halvedSize(PictureSize size);
+/// Half of each side, rounded up, that many times over.
+PictureSize halvedSize(PictureSize size, int halvings = 1);
 
 /// Whether the bytes claim to be such a file, whole or not.
 bool isPackedPicture(std::string_view bytes);
