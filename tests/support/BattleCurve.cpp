@@ -4,6 +4,7 @@
 #include "battle/Collaborator.h"
 #include "battle/Fire.h"
 #include "battle/hud/Hud.h"
+#include "battle/team/Roster.h"
 #include "battle/team/SuperShot.h"
 #include "engine/ui/TableView.h"
 #include "maoxian/LevelMapMgr.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr std::array kTeam{2, 217, 31, 25};
 /// The same before the tutorial evolves the starter.
 constexpr std::array kTutorialTeam{1, 217, 31, 25};
-/// What the demonstration battle lends a new account of the first profession, which has no pets yet.
-constexpr std::array kDemonstrationTeam{1, 48, 50, 1};
 /// The demonstration battle's lesson fills the gauge at the start of this wave.
 constexpr int kSuperShotWave = 2;
 /// Enough clears for the food that one is expected to drop.
@@ -100,7 +99,8 @@ bool inTutorial(int stage) {
 std::vector<Member> teamFor(Game& game, int stage, Player player) {
     std::vector<Member> team;
     if (stage == adventureStages().front()) {
-        for (const int id : kDemonstrationTeam)
+        // The first battle lends its team round the starter of the account's profession.
+        for (const int id : battle::Roster::demonstrationTeam(kTutorialTeam.front()))
             team.push_back({id, 1});
         return team;
     }

@@ -72,9 +72,13 @@ void Roster::createTeamPet() {
     int companion = GuideMgr::GetInstance()->getCompanionPetid();
     if (companion == 0)
         companion = eng::random().below(3) == 1 ? kFireStarter : kWoodStarter;
-    for (const int id : {companion, kSecondDemoPet, kThirdDemoPet, companion})
+    for (const int id : demonstrationTeam(companion))
         if (const auto* kind = gameData().getConfigOftb_pet_template(id))
             pets_.push_back(createHeroData(*kind));
+}
+
+std::array<int, 4> Roster::demonstrationTeam(int companion) {
+    return {companion, kSecondDemoPet, kThirdDemoPet, companion};
 }
 
 int Roster::appointCaptain(int index) {

@@ -4,6 +4,8 @@
 #include "battle/rules/Captains.h"
 #include "widgets/heroItemData.h"
 
+#include <array>
+
 namespace battle {
 
 /// The pet whose turn it is, as PlayerMgr holds it; null outside a battle.
@@ -14,6 +16,8 @@ class Roster {
 public:
     /// Takes the hub's current team, or makes one up for the first battle, and hands its numbers to PlayerMgr.
     void setTeamData();
+    /// The templates of the team that the first battle lends, round the pet that the player chose.
+    static std::array<int, 4> demonstrationTeam(int companion);
 
     [[nodiscard]] int size() const { return static_cast<int>(pets_.size()); }
     /// Null for an index outside the team.
