@@ -57,11 +57,15 @@ void report(const std::string& name, double value, double atMost, const std::str
     figures[name] = {value, atMost, unit};
 }
 
-std::vector<double> medians(benchmark::State& state, const std::vector<std::function<void()>>& works) {
+std::vector<double> medians(benchmark::State& state, const std::vector<std::function<void()>>& works,
+                            const std::function<void()>& settle) {
     std::vector<std::vector<double>> times(works.size());
     while (state.KeepRunning()) {
-        for (std::size_t i = 0; i < works.size(); ++i)
+        for (std::size_t i = 0; i < works.size(); ++i) {
+            if (settle)
+                settle();
             times[i].push_back(timed(works[i]));
+        }
     }
     std::vector<double> result;
     for (std::vector<double>& each : times)

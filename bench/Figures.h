@@ -21,8 +21,9 @@ void reportTable(const std::string& title, const std::vector<std::vector<std::st
 double milliseconds(benchmark::State& state, const std::function<void()>& work);
 
 /// Runs each of `works` once in turn for each of the benchmark's iterations, so that the machine's load weighs on all
-/// of them, and gives the median of each one's times.
-std::vector<double> medians(benchmark::State& state, const std::vector<std::function<void()>>& works);
+/// of them, and gives the median of each one's times. Before each of them `settle`, if any, runs untimed.
+std::vector<double> medians(benchmark::State& state, const std::vector<std::function<void()>>& works,
+                            const std::function<void()>& settle = {});
 
 /// How many times as long `work` takes as `yardstick`. They run in turns, so that the machine's load weighs on both.
 double ratio(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& yardstick);

@@ -1,5 +1,6 @@
 #include "bench/Figures.h"
 #include "bench/Relay.h"
+#include "bench/Sdl.h"
 #include "bench/Stage.h"
 #include "engine/actions/Action.h"
 #include "engine/backend/ImageTexture.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
-#include <SDL.h>
 #include <fmt/format.h>
 
 namespace bench {
@@ -87,15 +87,6 @@ void populate(eng::Scene& scene) {
         scene.addAt(eng::Label::create(fmt::format("Damage {}", i * 731), 24), {110 + i % 3 * 210, 30 + i / 3 * 47});
 }
 
-/// SDL numbers its windows from 1, and may have opened and closed some of its own.
-SDL_Renderer* sdlRenderer() {
-    for (Uint32 id = 1; id < 100; ++id) {
-        if (SDL_Window* window = SDL_GetWindowFromID(id))
-            return SDL_GetRenderer(window);
-    }
-    return nullptr;
-}
-
 void busyFrame(benchmark::State& state) {
     eng::Window window("Carom benchmark", [](eng::Size) { return kFrame; });
     SDL_Renderer* sdl = sdlRenderer();
@@ -106,11 +97,8 @@ void busyFrame(benchmark::State& state) {
     populate(stage.scene());
     recorder.record([&] { stage.frame(); });
 
-    // Reading a pixel back waits until the frame has really been drawn.
     const auto finish = [&] {
-        Uint32 pixel = 0;
-        const SDL_Rect corner{0, 0, 1, 1};
-        SDL_RenderReadPixels(sdl, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+        waitUntilDrawn(sdl);
         window.present();
     };
     const auto engineFrame = [&] {

@@ -4,6 +4,7 @@
 #include "HostInterface.h"
 #include "bench/Figures.h"
 #include "bench/Relay.h"
+#include "bench/Sdl.h"
 #include "bench/Stage.h"
 #include "engine/backend/ImageTexture.h"
 #include "engine/backend/Window.h"
@@ -90,7 +91,16 @@ public:
             std::memcpy(copy.data(), pixels.data(), pixels.size());
             benchmark::ClobberMemory();
         };
-        const std::vector<double> times = medians(state, {cold, warm, copyPixels});
+        // In a window that shows its frames, each is drawn before long, and the renderer is done with the last screen's
+        // pictures by the time that the next screen opens. The offscreen window here never waits for its renderer:
+        // left alone, its frames would pile up, keep the textures of every picture dropped, and be drawn while the
+        // next opening runs. So each measurement starts once the renderer has caught up.
+        SDL_Renderer* renderer = window_ ? sdlRenderer() : nullptr;
+        const auto drawn = [&] {
+            if (renderer)
+                waitUntilDrawn(renderer);
+        };
+        const std::vector<double> times = medians(state, {cold, warm, copyPixels}, drawn);
         state.counters["cold_ms"] = times[0];
         state.counters["warm_ms"] = times[1];
         state.counters["copy_ms"] = times[2];
