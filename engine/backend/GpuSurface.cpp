@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <unordered_set>
 
 namespace eng::backend {
@@ -26,16 +27,34 @@ public:
     void present() override { SDL_RenderPresent(renderer_.get()); }
 
 private:
+    using OwnedTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
     /// A texture belongs to its level, but cannot outlive the renderer: whichever ends first frees it.
     struct Upload : Level::Upload {
         ~Upload() override {
-            if (texture)
+            if (texture) {
                 owner->uploads_.erase(this);
+                owner->keepSpare(size, std::move(texture));
+            }
         }
 
         GpuSurface* owner = nullptr;
-        Owned<SDL_Texture, SDL_DestroyTexture> texture;
+        PixelSize size;
+        OwnedTexture texture;
     };
+
+    /// The texture of a picture that is no longer drawn, for the next picture of its size: making a texture costs the
+    /// renderer more than filling one, and a screen that opens mostly drops pictures of the sizes that it loads.
+    struct Spare {
+        PixelSize size;
+        OwnedTexture texture;
+    };
+    /// About two screens' pictures.
+    static constexpr std::size_t kSpareBytes = 8 << 20;
+
+    static std::size_t bytesOf(PixelSize size) {
+        return static_cast<std::size_t>(size.width) * size.height * sizeof(Pixel);
+    }
 
     [[nodiscard]] PixelSize size() const override {
         PixelSize pixels;
@@ -82,6 +101,30 @@ private:
     void forgetUploads() override {
         for (Upload* upload : std::exchange(uploads_, {}))
             upload->texture.reset();
+        spares_.clear();
+        spareBytes_ = 0;
+    }
+
+    /// The oldest go first when there are too many.
+    void keepSpare(PixelSize size, OwnedTexture texture) {
+        spareBytes_ += bytesOf(size);
+        spares_.push_back({size, std::move(texture)});
+        while (spareBytes_ > kSpareBytes) {
+            spareBytes_ -= bytesOf(spares_.front().size);
+            spares_.pop_front();
+        }
+    }
+
+    OwnedTexture takeSpare(PixelSize size) {
+        const auto spare = std::find_if(spares_.rbegin(), spares_.rend(), [&](const Spare& kept) {
+            return kept.size.width == size.width && kept.size.height == size.height;
+        });
+        if (spare == spares_.rend())
+            return nullptr;
+        OwnedTexture texture = std::move(spare->texture);
+        spareBytes_ -= bytesOf(size);
+        spares_.erase(std::next(spare).base());
+        return texture;
     }
 
     SDL_Texture* uploaded(Level& level) {
@@ -92,20 +135,27 @@ private:
             return upload.texture.get();
 
         const Image& image = level.image;
-        SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                 image.width, image.height);
-        if (!texture)
-            return nullptr;
-        SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * int{sizeof(Pixel)});
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        const PixelSize size{image.width, image.height};
+        OwnedTexture texture = takeSpare(size);
+        if (!texture) {
+            texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            size.width, size.height));
+            if (!texture)
+                return nullptr;
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        }
+        SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * int{sizeof(Pixel)});
         upload.owner = this;
-        upload.texture.reset(texture);
+        upload.size = size;
+        upload.texture = std::move(texture);
         uploads_.insert(&upload);
-        return texture;
+        return upload.texture.get();
     }
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     std::unordered_set<Upload*> uploads_;
+    std::deque<Spare> spares_;
+    std::size_t spareBytes_ = 0;
     std::vector<SDL_Vertex> vertices_;
     bool clippedAway_ = false;
 };
