@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <unordered_set>
+#include <utility>
 
 namespace eng::backend {
 namespace {
@@ -37,6 +38,8 @@ private:
                 owner->keepSpare(size, std::move(texture));
             }
         }
+
+        [[nodiscard]] bool held() const override { return texture != nullptr; }
 
         GpuSurface* owner = nullptr;
         PixelSize size;
@@ -98,6 +101,8 @@ private:
         SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     }
 
+    [[nodiscard]] bool holdsCopies() const override { return true; }
+
     void forgetUploads() override {
         for (Upload* upload : std::exchange(uploads_, {}))
             upload->texture.reset();
@@ -145,6 +150,9 @@ private:
             SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         }
         SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * int{sizeof(Pixel)});
+        // The next picture is decoded where these pixels lie, while they are still in the processor's cache.
+        if (level.rereadable)
+            Image::letGo(std::exchange(level.image.pixels, {}));
         upload.owner = this;
         upload.size = size;
         upload.texture = std::move(texture);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng::backend {
@@ -43,20 +44,34 @@ struct Image {
     explicit Image(PixelSize size, Pixel fill = {})
         : width(size.width), height(size.height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-    /// Pixels that the caller is to write, every one.
+    using Pixels = std::vector<Pixel, UnsetAllocator<Pixel>>;
+
+    /// Pixels that the caller is to write, every one. They are written where pixels let go of last lay, if they fit.
     static Image unset(PixelSize size) {
         Image image;
         image.width = size.width;
         image.height = size.height;
-        image.pixels.resize(static_cast<std::size_t>(size.width) * size.height);
+        const std::size_t count = static_cast<std::size_t>(size.width) * size.height;
+        if (letGoOf().capacity() >= count)
+            image.pixels = std::exchange(letGoOf(), {});
+        image.pixels.resize(count);
         return image;
     }
+    /// Pixels that are no longer needed, for the next picture to be decoded into on this thread, while they are still
+    /// in the processor's cache.
+    static void letGo(Pixels pixels) { letGoOf() = std::move(pixels); }
 
     [[nodiscard]] Pixel* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
     [[nodiscard]] const Pixel* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
 
     int width = 0, height = 0;
-    std::vector<Pixel, UnsetAllocator<Pixel>> pixels;
+    Pixels pixels;
+
+private:
+    static Pixels& letGoOf() {
+        thread_local Pixels pixels;
+        return pixels;
+    }
 };
 
 /// The largest width or height of a picture.

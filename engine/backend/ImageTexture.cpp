@@ -14,43 +14,49 @@ ImageTexture::ImageTexture(Image image) : Texture({image.width, image.height}) {
 ImageTexture::ImageTexture(PixelSize size, FileBytes file, std::string name)
     : Texture({size.width, size.height}), file_(std::move(file)), name_(std::move(name)) {}
 
-Level& ImageTexture::level(int halvings) {
+Level& ImageTexture::level(int halvings, bool withPixels) {
     Level& wanted = levels_.at(halvings);
-    if (!wanted.image.pixels.empty())
+    if (!wanted.image.pixels.empty() || (wanted.made() && !withPixels))
         return wanted;
-    if (halvings == 0) {
-        wanted.image = decode();
-        return wanted;
-    }
     // Sizes are made from the whole picture down, as a picture drawn small now is mostly drawn larger soon after: a
     // popup grows in, a pet's card shows it whole.
-    const Image& larger = level(halvings - 1).image;
-    std::optional<Image> made = halvings <= smallerSizes_ ? decodeSmaller(*file_, halvings) : std::nullopt;
-    if (halvings <= smallerSizes_ && !made)
-        reportProblem(fmt::format("damaged picture {} at 1/{} of its size", name_, 1 << halvings));
-    wanted.image = made ? std::move(*made) : halved(larger);
-    if (halvings >= smallerSizes_)
-        file_.reset();
+    if (halvings > 0 && !levels_.at(halvings - 1).made())
+        level(halvings - 1, false);
+    make(halvings);
     return wanted;
+}
+
+void ImageTexture::make(int halvings) {
+    std::optional<Image> read;
+    if (halvings == 0) {
+        read = file_ ? decodePicture(*file_) : std::nullopt;
+        smallerSizes_ = read ? smallerSizesIn(*file_) : 0;
+        if (!read)
+            reportProblem("damaged picture " + name_);
+    } else if (halvings <= smallerSizes_) {
+        read = decodeSmaller(*file_, halvings);
+        if (!read)
+            reportProblem(fmt::format("damaged picture {} at 1/{} of its size", name_, 1 << halvings));
+    }
+    Level& made = levels_.at(halvings);
+    // The pack's own files are kept, to read again the pixels that a target let go of.
+    made.rereadable = read && packed::isPackedPicture(*file_);
+    if (read)
+        made.image = std::move(*read);
+    else
+        made.image = halvings == 0 ? Image({1, 1}) : halved(level(halvings - 1).image);
+    // The smaller sizes are read from the file as they are needed, and made from the larger ones where it has none.
+    if (halvings >= smallerSizes_ && std::ranges::none_of(levels_, &Level::rereadable))
+        file_.reset();
 }
 
 std::size_t ImageTexture::decodedBytes() const {
     std::size_t bytes = 0;
-    for (const Level& made : levels_)
-        bytes += made.image.pixels.size() * sizeof(Pixel);
+    for (const Level& made : levels_) {
+        if (made.made())
+            bytes += static_cast<std::size_t>(made.image.width) * made.image.height * sizeof(Pixel);
+    }
     return bytes;
-}
-
-Image ImageTexture::decode() {
-    std::optional<Image> image = file_ ? decodePicture(*file_) : std::nullopt;
-    smallerSizes_ = image ? smallerSizesIn(*file_) : 0;
-    // The smaller sizes are read from the file as they are needed, and made from this one where it has none.
-    if (smallerSizes_ == 0)
-        file_.reset();
-    if (image)
-        return std::move(*image);
-    reportProblem("damaged picture " + name_);
-    return Image({1, 1});
 }
 
 } // namespace eng::backend

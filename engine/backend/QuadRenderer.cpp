@@ -74,7 +74,7 @@ void QuadRenderer::drawQuads(Texture* texture, Blend blend, std::span<const Vert
         std::size_t alike = 4;
         while (alike + 4 <= vertices.size() && halvingsFor(&vertices[alike], picture.size()) == halvings)
             alike += 4;
-        target_->draw(&picture.level(halvings), mixingOf(blend), vertices.first(alike));
+        target_->draw(&picture.level(halvings, !target_->holdsCopies()), mixingOf(blend), vertices.first(alike));
         vertices = vertices.subspan(alike);
     }
 }

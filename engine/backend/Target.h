@@ -36,6 +36,8 @@ public:
     virtual void draw(Level* level, Mixing mixing, std::span<const Vertex> quads) = 0;
     /// What has been uploaded so far is lost.
     virtual void forgetUploads() {}
+    /// Whether it keeps a copy of each level that it draws, and so draws levels that have let go of their pixels.
+    [[nodiscard]] virtual bool holdsCopies() const { return false; }
 };
 
 } // namespace eng::backend

@@ -1,7 +1,9 @@
 #include "engine/backend/Window.h"
+#include "engine/storage/PackedPicture.h"
 #include "tests/backend/Drawing.h"
 
 #include <SDL.h>
+#include <bit>
 #include <gmock/gmock.h>
 
 namespace test {
@@ -26,12 +28,25 @@ protected:
         window = std::make_unique<eng::Window>("test", [](eng::Size) { return eng::Size(kSide, kSide); });
     }
 
-    /// What the window shows of a picture of one colour drawn over all of it.
-    Rgb shown(eng::backend::PixelSize size, Pixel colour) {
-        const eng::Ref<eng::Texture> texture =
-            window->renderer().loadTexture(bytes(pngOf(Image(size, colour))), "a.png");
+    /// A picture of the pack's own kind, of one colour.
+    static eng::FileBytes packed(eng::backend::PixelSize size, Pixel colour) {
+        const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height,
+                                                std::bit_cast<std::uint32_t>(colour));
+        return bytes(eng::packed::packPicture({size.width, size.height}, pixels));
+    }
+
+    eng::Ref<eng::Texture> load(eng::FileBytes file) {
+        return window->renderer().loadTexture(std::move(file), "a");
+    }
+
+    void draw(eng::Texture* texture) {
         window->renderer().clear(eng::kBlack);
         window->renderer().drawQuads(texture, eng::kNormalBlend, quad({0, 0, kSide, kSide}));
+    }
+
+    /// What the window shows of a picture drawn over all of it.
+    Rgb shown(eng::Texture* texture) {
+        draw(texture);
         // Read before the frame is shown: after that, what its buffer holds is not defined.
         std::array<std::uint8_t, 4> pixel{};
         const SDL_Rect middle{kSide / 2, kSide / 2, 1, 1};
@@ -55,11 +70,22 @@ TEST_F(WindowDrawing, ShowsEachPictureWhereOneOfTheSameSizeWasDroppedBefore) {
          {Case{{8, 8}, {255, 0, 0, 255}, {255, 0, 0}}, Case{{8, 8}, {0, 0, 255, 255}, {0, 0, 255}},
           Case{{4, 4}, {0, 255, 0, 255}, {0, 255, 0}}, Case{{8, 8}, {255, 255, 255, 255}, {255, 255, 255}},
           Case{{4, 4}, {0, 0, 255, 255}, {0, 0, 255}}})
-        EXPECT_EQ(shown(size, colour), expected) << size.width;
+        EXPECT_EQ(shown(load(packed(size, colour))), expected) << size.width;
+    EXPECT_EQ(shown(load(bytes(pngOf(Image({8, 8}, {0, 255, 0, 255}))))), (Rgb{0, 255, 0}));
+}
 
-    // The renderer was made anew: what it kept is gone with the old one.
+TEST_F(WindowDrawing, DrawsAPictureWhoseCopyInMemoryItLetGoOfAgainWhereverItIsAsked) {
+    const eng::Ref<eng::Texture> red = load(packed({8, 8}, {255, 0, 0, 255}));
+    EXPECT_EQ(shown(red), (Rgb{255, 0, 0}));
+
+    // The renderer was made anew, and what it held is gone with the old one.
     window->renderer().restore();
-    EXPECT_EQ(shown({8, 8}, {255, 0, 0, 255}), (Rgb{255, 0, 0}));
+    EXPECT_EQ(shown(red), (Rgb{255, 0, 0}));
+
+    const auto drawRed = [&] { draw(red); };
+    EXPECT_TRUE(window->renderer().drawToPng({8, 8}, drawRed, file));
+    EXPECT_EQ(rgbAt(eng::backend::decodePng(eng::readFile(file).value()).value(), 4, 4), (Rgb{255, 0, 0}));
+    EXPECT_EQ(shown(load(packed({8, 8}, {0, 0, 255, 255}))), (Rgb{0, 0, 255}));
 }
 
 } // namespace
