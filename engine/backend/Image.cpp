@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <malloc.h>
+#include <utility>
 
 namespace eng::backend {
 namespace {
@@ -33,7 +34,26 @@ bool keepFreedBlocks() {
 
 [[maybe_unused]] const bool kKeepsFreedBlocks = keepFreedBlocks();
 
+/// The pixels let go of last on this thread.
+thread_local Image::Pixels letGoOf;
+
 } // namespace
+
+Image Image::unsetWhereLetGo(PixelSize size) {
+    const std::size_t count = static_cast<std::size_t>(size.width) * size.height;
+    if (letGoOf.capacity() < count)
+        return unset(size);
+    Image image;
+    image.width = size.width;
+    image.height = size.height;
+    image.pixels = std::exchange(letGoOf, {});
+    image.pixels.resize(count);
+    return image;
+}
+
+void Image::letGo(Pixels pixels) {
+    letGoOf = std::move(pixels);
+}
 
 std::optional<PixelSize> pngSize(std::string_view bytes) {
     if (!bytes.starts_with(kPngStart) || bytes.rfind(kPngEnd) == std::string_view::npos)
@@ -87,7 +107,7 @@ std::optional<Image> decodeSmaller(std::string_view bytes, int halvings) {
     if (!whole)
         return std::nullopt;
     const packed::PictureSize size = packed::halvedSize(*whole, halvings);
-    Image image = Image::unset({size.width, size.height});
+    Image image = Image::unsetWhereLetGo({size.width, size.height});
     if (!packed::unpackPicture(bytes, std::as_writable_bytes(std::span(image.pixels)), halvings))
         return std::nullopt;
     return image;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace eng::backend {
@@ -46,32 +45,26 @@ struct Image {
 
     using Pixels = std::vector<Pixel, UnsetAllocator<Pixel>>;
 
-    /// Pixels that the caller is to write, every one. They are written where pixels let go of last lay, if they fit.
+    /// Pixels that the caller is to write, every one.
     static Image unset(PixelSize size) {
         Image image;
         image.width = size.width;
         image.height = size.height;
-        const std::size_t count = static_cast<std::size_t>(size.width) * size.height;
-        if (letGoOf().capacity() >= count)
-            image.pixels = std::exchange(letGoOf(), {});
-        image.pixels.resize(count);
+        image.pixels.resize(static_cast<std::size_t>(size.width) * size.height);
         return image;
     }
-    /// Pixels that are no longer needed, for the next picture to be decoded into on this thread, while they are still
-    /// in the processor's cache.
-    static void letGo(Pixels pixels) { letGoOf() = std::move(pixels); }
+    /// The same, written where the pixels let go of last on this thread lay, if they fit: for a picture that is to be
+    /// let go of in its turn, as a picture that a target keeps a copy of is.
+    static Image unsetWhereLetGo(PixelSize size);
+    /// Pixels that are no longer needed, for the next picture to be decoded into while they are still in the
+    /// processor's cache.
+    static void letGo(Pixels pixels);
 
     [[nodiscard]] Pixel* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
     [[nodiscard]] const Pixel* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
 
     int width = 0, height = 0;
     Pixels pixels;
-
-private:
-    static Pixels& letGoOf() {
-        thread_local Pixels pixels;
-        return pixels;
-    }
 };
 
 /// The largest width or height of a picture.
