@@ -19,6 +19,7 @@ public:
     void drawQuads(eng::Texture* texture, eng::Blend blend, std::span<const eng::Vertex> vertices) override {
         real_.drawQuads(texture, blend, vertices);
     }
+    void finish() override { real_.finish(); }
     bool drawToPng(eng::Size pixels, const std::function<void()>& draw, const std::filesystem::path& file) override {
         return real_.drawToPng(pixels, draw, file);
     }

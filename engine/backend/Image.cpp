@@ -27,9 +27,13 @@ std::uint32_t bigEndian(std::string_view bytes) {
 
 /// Every change of screen frees pictures and decodes others. Left to itself, the allocator gives such large blocks back
 /// to the system, and faulting them in again takes longer than the decoding.
+///
+/// The pictures are decoded on threads of their own and freed on the one that draws. With a pool of memory for each
+/// thread, as the allocator would have it, each decoding thread's pool would keep its own share of the freed blocks.
 bool keepFreedBlocks() {
     constexpr int kLargestBlock = 16 << 20;
-    return mallopt(M_MMAP_THRESHOLD, kLargestBlock) != 0 && mallopt(M_TRIM_THRESHOLD, 2 * kLargestBlock) != 0;
+    return mallopt(M_MMAP_THRESHOLD, kLargestBlock) != 0 && mallopt(M_TRIM_THRESHOLD, 2 * kLargestBlock) != 0 &&
+           mallopt(M_ARENA_MAX, 1) != 0;
 }
 
 [[maybe_unused]] const bool kKeepsFreedBlocks = keepFreedBlocks();

@@ -14,9 +14,14 @@ ImageTexture::ImageTexture(Image image) : Texture({image.width, image.height}) {
 ImageTexture::ImageTexture(PixelSize size, FileBytes file, std::string name)
     : Texture({size.width, size.height}), file_(std::move(file)), name_(std::move(name)) {}
 
+bool ImageTexture::ready(int halvings, bool withPixels) const {
+    const Level& wanted = levels_.at(halvings);
+    return !wanted.image.pixels.empty() || (wanted.made() && !withPixels);
+}
+
 Level& ImageTexture::level(int halvings, bool withPixels) {
     Level& wanted = levels_.at(halvings);
-    if (!wanted.image.pixels.empty() || (wanted.made() && !withPixels))
+    if (ready(halvings, withPixels))
         return wanted;
     // Sizes are made from the whole picture down, as a picture drawn small now is mostly drawn larger soon after: a
     // popup grows in, a pet's card shows it whole.

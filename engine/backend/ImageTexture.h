@@ -39,6 +39,8 @@ public:
     /// The picture halved that many times. A target that holds a copy of the pixels may let go of them: unless
     /// `withPixels`, they are then not made again. Damaged pixels are reported, and transparent.
     Level& level(int halvings, bool withPixels = true);
+    /// Whether level() would return at once.
+    [[nodiscard]] bool ready(int halvings, bool withPixels = true) const;
     /// The bytes of the pixels made so far, at every size.
     [[nodiscard]] std::size_t decodedBytes() const;
 

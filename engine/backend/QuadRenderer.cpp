@@ -3,6 +3,9 @@
 #include "engine/backend/MemoryTarget.h"
 #include "engine/backend/Offscreen.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace eng::backend {
 namespace {
 
@@ -44,7 +47,46 @@ PixelSize wholePixels(Size size) {
     return {wholePixels(size.width), wholePixels(size.height)};
 }
 
+/// How many batches back a quad may join one of its picture, past others that it does not overlap.
+constexpr std::size_t kLookBack = 48;
+
 } // namespace
+
+QuadRenderer::Box QuadRenderer::boxAround(std::span<const Vertex> quads) {
+    Box box;
+    for (const Vertex& corner : quads) {
+        // A corner that is not a number could be anywhere.
+        if (std::isnan(corner.position.x) || std::isnan(corner.position.y))
+            return Box::everywhere();
+        box.left = std::min(box.left, corner.position.x);
+        box.top = std::min(box.top, corner.position.y);
+        box.right = std::max(box.right, corner.position.x);
+        box.bottom = std::max(box.bottom, corner.position.y);
+    }
+    return box;
+}
+
+namespace {
+
+/// Beside the thread that draws. More would mostly wait for the memory: decoding is little more than copying.
+int decodingThreads() {
+    constexpr unsigned kMost = 3;
+    return static_cast<int>(std::min(kMost, std::max(2U, std::thread::hardware_concurrency()) - 1));
+}
+
+} // namespace
+
+QuadRenderer::QuadRenderer(std::shared_ptr<Target> output)
+    : output_(std::move(output)), target_(output_.get()), decoding_(decodingThreads()) {}
+
+void QuadRenderer::restore() {
+    finish();
+    output_->forgetUploads();
+}
+
+void QuadRenderer::clear(Color color) {
+    steps_.push_back({.kind = Step::Kind::Clear, .color = color});
+}
 
 Ref<Texture> QuadRenderer::loadTexture(FileBytes file, const std::string& name) {
     const std::optional<PixelSize> size = file ? pictureSize(*file) : std::nullopt;
@@ -59,31 +101,146 @@ Size QuadRenderer::outputSize() const {
 }
 
 void QuadRenderer::setClip(std::optional<Rect> pixels) {
-    if (!pixels)
-        return target_->setClip(std::nullopt);
-    target_->setClip(PixelBox{wholePixels(pixels->x), wholePixels(pixels->y), wholePixels(pixels->maxX()),
-                              wholePixels(pixels->maxY())});
+    Step& step = steps_.emplace_back(Step{.kind = Step::Kind::Clip});
+    if (pixels)
+        step.clip = PixelBox{wholePixels(pixels->x), wholePixels(pixels->y), wholePixels(pixels->maxX()),
+                             wholePixels(pixels->maxY())};
 }
 
 void QuadRenderer::drawQuads(Texture* texture, Blend blend, std::span<const Vertex> vertices) {
+    const auto add = [&](ImageTexture* picture, int halvings, std::span<const Vertex> quads) {
+        steps_.push_back({.picture = picture,
+                          .halvings = halvings,
+                          .mixing = mixingOf(blend),
+                          .first = vertices_.size(),
+                          .count = quads.size(),
+                          .box = boxAround(quads)});
+        vertices_.insert(vertices_.end(), quads.begin(), quads.end());
+        steps_.back().last = steps_.size() - 1;
+    };
     if (!texture)
-        return target_->draw(nullptr, mixingOf(blend), vertices);
-    auto& picture = static_cast<ImageTexture&>(*texture);
+        return add(nullptr, 0, vertices);
+    auto* picture = static_cast<ImageTexture*>(texture);
     while (vertices.size() >= 4) {
-        const int halvings = halvingsFor(vertices.data(), picture.size());
+        const int halvings = halvingsFor(vertices.data(), picture->size());
         std::size_t alike = 4;
-        while (alike + 4 <= vertices.size() && halvingsFor(&vertices[alike], picture.size()) == halvings)
+        while (alike + 4 <= vertices.size() && halvingsFor(&vertices[alike], picture->size()) == halvings)
             alike += 4;
-        target_->draw(&picture.level(halvings, !target_->holdsCopies()), mixingOf(blend), vertices.first(alike));
+        add(picture, halvings, vertices.first(alike));
         vertices = vertices.subspan(alike);
     }
 }
 
+std::vector<DecodeThreads::Job> QuadRenderer::jobsForSteps(bool withPixels) {
+    struct Wanted {
+        ImageTexture* picture;
+        /// A bit for each size.
+        unsigned sizes;
+    };
+    std::vector<Wanted> wanted;
+    for (Step& step : steps_) {
+        if (!step.picture || step.picture->ready(step.halvings, withPixels))
+            continue;
+        const auto same = std::ranges::find(wanted, step.picture.get(), &Wanted::picture);
+        step.job = same - wanted.begin();
+        if (same == wanted.end())
+            wanted.push_back({step.picture.get(), 0});
+        wanted[*step.job].sizes |= 1U << step.halvings;
+    }
+    std::vector<DecodeThreads::Job> jobs;
+    jobs.reserve(wanted.size());
+    for (const Wanted& each : wanted) {
+        // Smaller sizes are made from larger ones, so they are made in that order, by one job.
+        jobs.emplace_back([each, withPixels] {
+            for (int halvings = 0; halvings <= ImageTexture::kMaxHalvings; ++halvings) {
+                if ((each.sizes & (1U << halvings)) != 0)
+                    each.picture->level(halvings, withPixels);
+            }
+        });
+    }
+    return jobs;
+}
+
+void QuadRenderer::batch() {
+    for (std::size_t later = 0; later < steps_.size(); ++later) {
+        Step& step = steps_[later];
+        if (step.kind != Step::Kind::Draw)
+            continue;
+        std::size_t looked = 0;
+        for (std::size_t earlier = later; earlier-- > 0 && looked < kLookBack;) {
+            Step& before = steps_[earlier];
+            if (before.joined)
+                continue;
+            ++looked;
+            if (before.kind != Step::Kind::Draw)
+                break;
+            if (before.picture == step.picture && before.halvings == step.halvings &&
+                before.mixing.source == step.mixing.source && before.mixing.covers == step.mixing.covers) {
+                steps_[before.last].next = later;
+                before.last = later;
+                before.box = before.box.united(step.box);
+                step.joined = true;
+                break;
+            }
+            if (before.box.meets(step.box))
+                break;
+        }
+    }
+}
+
+void QuadRenderer::draw(std::size_t index) {
+    const Step& step = steps_[index];
+    switch (step.kind) {
+    case Step::Kind::Clear: return target_->clear(step.color);
+    case Step::Kind::Clip: return target_->setClip(step.clip);
+    case Step::Kind::Draw: break;
+    }
+    std::span<const Vertex> quads(vertices_.data() + step.first, step.count);
+    if (step.next) {
+        joinedVertices_.clear();
+        for (std::optional<std::size_t> part = index; part; part = steps_[*part].next) {
+            const Step& each = steps_[*part];
+            joinedVertices_.insert(joinedVertices_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(each.first),
+                                   vertices_.begin() + static_cast<std::ptrdiff_t>(each.first + each.count));
+        }
+        quads = joinedVertices_;
+    }
+    if (!step.picture)
+        return target_->draw(nullptr, step.mixing, quads);
+    if (step.job)
+        decoding_.await(*step.job);
+    target_->draw(&step.picture->level(step.halvings, !target_->holdsCopies()), step.mixing, quads);
+}
+
+void QuadRenderer::finish() {
+    if (steps_.empty())
+        return;
+    const Forget forget{*this};
+    batch();
+    std::vector<DecodeThreads::Job> jobs = jobsForSteps(!target_->holdsCopies());
+    const bool decoding = !jobs.empty();
+    if (decoding)
+        decoding_.start(std::move(jobs));
+    try {
+        for (std::size_t index = 0; index < steps_.size(); ++index) {
+            if (!steps_[index].joined)
+                draw(index);
+        }
+    } catch (...) {
+        // No job may outlive the pictures that it decodes.
+        decoding_.settle();
+        throw;
+    }
+    if (decoding)
+        decoding_.awaitAll();
+}
+
 bool QuadRenderer::drawToPng(Size pixels, const std::function<void()>& draw, const std::filesystem::path& file) {
+    finish();
     MemoryTarget picture(wholePixels(pixels));
-    Target* const before = std::exchange(target_, &picture);
+    const Forget forget{*this, std::exchange(target_, &picture)};
     draw();
-    target_ = before;
+    finish();
     return writePng(picture.image(), file);
 }
 

@@ -1,26 +1,95 @@
 #pragma once
 
+#include "engine/backend/DecodeThreads.h"
 #include "engine/backend/Target.h"
 
 namespace eng::backend {
 
 /// What drawing is the same for every target: textures, blends, and the size of a picture that suits each quad.
+///
+/// The quads of a frame are held back until finish(), and the pictures that they need decoded side by side, while
+/// those that are ready go on to the target in their order.
 class QuadRenderer : public Renderer {
 public:
-    explicit QuadRenderer(std::shared_ptr<Target> output) : output_(std::move(output)), target_(output_.get()) {}
+    explicit QuadRenderer(std::shared_ptr<Target> output);
 
     Ref<Texture> loadTexture(FileBytes file, const std::string& name) override;
-    void restore() override { output_->forgetUploads(); }
+    void restore() override;
     [[nodiscard]] Size outputSize() const override;
-    void clear(Color color) override { target_->clear(color); }
+    void clear(Color color) override;
     void setClip(std::optional<Rect> pixels) override;
     void drawQuads(Texture* texture, Blend blend, std::span<const Vertex> vertices) override;
+    void finish() override;
     bool drawToPng(Size pixels, const std::function<void()>& draw, const std::filesystem::path& file) override;
 
 private:
+    /// Round the quads of a batch, in pixels.
+    struct Box {
+        static Box everywhere() { return {-kFar, -kFar, kFar, kFar}; }
+        [[nodiscard]] Box united(const Box& other) const {
+            return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                    std::max(bottom, other.bottom)};
+        }
+        /// Whether they may share a pixel, which filtering can spread a little beyond the corners.
+        [[nodiscard]] bool meets(const Box& other) const {
+            return left - kReach < other.right && other.left - kReach < right && top - kReach < other.bottom &&
+                   other.top - kReach < bottom;
+        }
+        static constexpr float kFar = 1e30F;
+        static constexpr float kReach = 1;
+        float left = kFar, top = kFar, right = -kFar, bottom = -kFar;
+    };
+
+    /// One call to the target.
+    struct Step {
+        enum class Kind : std::uint8_t { Clear, Clip, Draw };
+
+        Kind kind = Kind::Draw;
+        Color color;
+        std::optional<PixelBox> clip;
+        /// Plain colour without one. Held, as a picture may be dropped before the frame is finished.
+        Ref<ImageTexture> picture;
+        int halvings = 0;
+        Mixing mixing;
+        /// Where the quads lie in `vertices_`.
+        std::size_t first = 0, count = 0;
+        /// The decoding that the picture waits for, if any.
+        std::optional<std::size_t> job;
+        Box box;
+        /// A later batch of the same picture that is drawn with this one, and the last of them.
+        std::optional<std::size_t> next;
+        std::size_t last = 0;
+        /// Whether it is drawn with an earlier one.
+        bool joined = false;
+    };
+
+    /// Lets go of the steps however finishing ends, and puts back the target that was drawn to before, if any.
+    struct Forget {
+        QuadRenderer& renderer;
+        Target* before = renderer.target_;
+        ~Forget() {
+            renderer.steps_.clear();
+            renderer.vertices_.clear();
+            renderer.target_ = before;
+        }
+    };
+
+    static Box boxAround(std::span<const Vertex> quads);
+    /// Joins each batch to the last before it of the same picture and blend, where no batch between them overlaps it:
+    /// the target then changes its picture less often, which costs a graphics card far more than the quads do.
+    void batch();
+
+    void draw(std::size_t index);
+    /// One job for each picture that lacks a size that the steps draw it at.
+    std::vector<DecodeThreads::Job> jobsForSteps(bool withPixels);
+
     std::shared_ptr<Target> output_;
     /// The output, except inside drawToPng().
     Target* target_;
+    std::vector<Step> steps_;
+    std::vector<Vertex> vertices_;
+    std::vector<Vertex> joinedVertices_;
+    DecodeThreads decoding_;
 };
 
 } // namespace eng::backend

@@ -110,6 +110,7 @@ std::optional<Window::Event> Window::poll() {
 }
 
 void Window::present() {
+    parts_->renderer.finish();
     parts_->surface->present();
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 std::mutex sinkMutex;
 std::function<void(const std::string&)> logSink;
+/// Pictures are decoded, and their damage reported, on threads of their own.
+std::mutex problemsMutex;
 std::set<std::string> problems;
 
 } // namespace
@@ -28,11 +30,15 @@ void setLogSink(std::function<void(const std::string&)> sink) {
 }
 
 void reportProblem(const std::string& what) {
-    if (problems.insert(what).second)
-        logLine(what);
+    std::unique_lock lock(problemsMutex);
+    if (!problems.insert(what).second)
+        return;
+    lock.unlock();
+    logLine(what);
 }
 
 std::vector<std::string> takeProblems() {
+    const std::lock_guard lock(problemsMutex);
     const auto taken = std::exchange(problems, {});
     return {taken.begin(), taken.end()};
 }

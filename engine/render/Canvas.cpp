@@ -8,6 +8,7 @@ Canvas::Canvas(Renderer& renderer, Size pixels, float pixelsPerPoint)
 Canvas::~Canvas() {
     flush();
     renderer_.setClip(std::nullopt);
+    renderer_.finish();
 }
 
 void Canvas::draw(const Pen& pen, const Picture& picture, const Rect& place, Blend blend) {

@@ -73,6 +73,9 @@ public:
     /// Four vertices a quad, in order round it. Without a texture the quads are plain colour. Whatever the blend, a
     /// transparent pixel leaves the target as it is.
     virtual void drawQuads(Texture* texture, Blend blend, std::span<const Vertex> vertices) = 0;
+    /// Hands on what has been drawn so far. A renderer may hold the quads of a frame back until then, to make their
+    /// pictures ready together.
+    virtual void finish() {}
     /// Points the calls that `draw` makes at a picture of the given size, and saves that.
     virtual bool drawToPng(Size pixels, const std::function<void()>& draw, const std::filesystem::path& file) = 0;
 };

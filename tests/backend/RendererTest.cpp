@@ -1,3 +1,4 @@
+#include "engine/backend/QuadRenderer.h"
 #include "tests/backend/Drawing.h"
 
 #include <gmock/gmock.h>
@@ -110,6 +111,82 @@ TEST_F(Renderer, StaysInsideTheClipWhateverTheCoordinates) {
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(rgbAt(image, x, y), (Rgb{x < 2 && y >= 1 ? 255 : 0, 0, 0})) << x << ", " << y;
+    }
+}
+
+TEST_F(Renderer, DrawsAPictureAgainOverWhatItOverlapsSinceItWasLastDrawn) {
+    const auto red = strip({kRed});
+    const auto blue = strip({kBlue});
+    const Image image = picture({10, 1}, kBlack, [&] {
+        renderer->drawQuads(red, kNormalBlend, quad({0, 0, 4, 1}));
+        renderer->drawQuads(blue, kNormalBlend, quad({3, 0, 4, 1}));
+        renderer->drawQuads(red, kNormalBlend, quad({6, 0, 4, 1}));
+    });
+    for (int x = 0; x < 10; ++x)
+        EXPECT_EQ(rgbAt(image, x, 0), (x < 3 || x >= 6 ? Rgb{255, 0, 0} : Rgb{0, 0, 255})) << x;
+}
+
+/// Counts what reaches it.
+class CountingTarget : public eng::backend::Target {
+public:
+    [[nodiscard]] eng::backend::PixelSize size() const override { return {100, 100}; }
+    void clear(eng::Color /*color*/) override {}
+    void setClip(std::optional<eng::backend::PixelBox> /*clip*/) override {}
+    void draw(eng::backend::Level* /*level*/, eng::backend::Mixing /*mixing*/,
+              std::span<const eng::Vertex> quads) override {
+        draws.push_back(quads.size() / 4);
+    }
+
+    std::vector<std::size_t> draws;
+};
+
+TEST_F(Renderer, DrawsAPictureOnceForAllItsQuadsThatNothingBetweenThemOverlaps) {
+    const auto red = strip({kRed});
+    const auto blue = strip({kBlue});
+    struct Case {
+        const char* what;
+        std::function<void(eng::Renderer&)> draw;
+        std::vector<std::size_t> draws;
+    };
+    const auto at = [](float x) { return quad({x, 0, 4, 4}); };
+    const Case cases[] = {
+        {"apart",
+         [&](eng::Renderer& to) {
+             to.drawQuads(red, kNormalBlend, at(0));
+             to.drawQuads(blue, kNormalBlend, at(10));
+             to.drawQuads(red, kNormalBlend, at(20));
+             to.drawQuads(blue, kNormalBlend, at(30));
+         },
+         {2, 2}},
+        {"overlapping",
+         [&](eng::Renderer& to) {
+             to.drawQuads(red, kNormalBlend, at(0));
+             to.drawQuads(blue, kNormalBlend, at(2));
+             to.drawQuads(red, kNormalBlend, at(4));
+         },
+         {1, 1, 1}},
+        {"blended otherwise",
+         [&](eng::Renderer& to) {
+             to.drawQuads(red, kNormalBlend, at(0));
+             to.drawQuads(red, eng::kAdditiveBlend, at(10));
+             to.drawQuads(red, kNormalBlend, at(20));
+         },
+         {2, 1}},
+        {"clipped between",
+         [&](eng::Renderer& to) {
+             to.drawQuads(red, kNormalBlend, at(0));
+             to.setClip(eng::Rect(0, 0, 50, 50));
+             to.drawQuads(red, kNormalBlend, at(10));
+         },
+         {1, 1}},
+    };
+    for (const Case& each : cases) {
+        const auto target = std::make_shared<CountingTarget>();
+        eng::backend::QuadRenderer counted(target);
+        each.draw(counted);
+        EXPECT_THAT(target->draws, testing::ElementsAre()) << each.what;
+        counted.finish();
+        EXPECT_EQ(target->draws, each.draws) << each.what;
     }
 }
 

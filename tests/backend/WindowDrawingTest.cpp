@@ -47,6 +47,7 @@ protected:
     /// What the window shows of a picture drawn over all of it.
     Rgb shown(eng::Texture* texture) {
         draw(texture);
+        window->renderer().finish();
         // Read before the frame is shown: after that, what its buffer holds is not defined.
         std::array<std::uint8_t, 4> pixel{};
         const SDL_Rect middle{kSide / 2, kSide / 2, 1, 1};
