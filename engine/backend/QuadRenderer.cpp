@@ -47,8 +47,12 @@ PixelSize wholePixels(Size size) {
     return {wholePixels(size.width), wholePixels(size.height)};
 }
 
-/// How many batches back a quad may join one of its picture, past others that it does not overlap.
-constexpr std::size_t kLookBack = 48;
+/// How many of the batches before it a batch is compared with, to find what it overlaps.
+constexpr std::size_t kCompared = 96;
+
+bool sameMixing(Mixing one, Mixing other) {
+    return one.source == other.source && one.covers == other.covers;
+}
 
 } // namespace
 
@@ -75,6 +79,10 @@ int decodingThreads() {
 }
 
 } // namespace
+
+bool QuadRenderer::drawnAlike(const Step& one, const Step& other) {
+    return one.picture == other.picture && one.halvings == other.halvings && sameMixing(one.mixing, other.mixing);
+}
 
 QuadRenderer::QuadRenderer(std::shared_ptr<Target> output)
     : output_(std::move(output)), target_(output_.get()), decoding_(decodingThreads()) {}
@@ -162,28 +170,53 @@ std::vector<DecodeThreads::Job> QuadRenderer::jobsForSteps(bool withPixels) {
 }
 
 void QuadRenderer::batch() {
-    for (std::size_t later = 0; later < steps_.size(); ++later) {
-        Step& step = steps_[later];
-        if (step.kind != Step::Kind::Draw)
+    order_.clear();
+    for (std::size_t start = 0; start < steps_.size();) {
+        if (steps_[start].kind != Step::Kind::Draw) {
+            order_.push_back(start++);
             continue;
-        std::size_t looked = 0;
-        for (std::size_t earlier = later; earlier-- > 0 && looked < kLookBack;) {
-            Step& before = steps_[earlier];
-            if (before.joined)
+        }
+        std::size_t end = start;
+        while (end < steps_.size() && steps_[end].kind == Step::Kind::Draw)
+            ++end;
+        batchDraws(start, end);
+        start = end;
+    }
+}
+
+void QuadRenderer::batchDraws(std::size_t start, std::size_t end) {
+    // Each batch lies on the layer above the highest of those before it that it overlaps. A batch further back than
+    // are compared might overlap it, so it lies above those too.
+    int layers = 0;
+    int behind = -1;
+    for (std::size_t index = start; index < end; ++index) {
+        Step& step = steps_[index];
+        if (index >= start + kCompared + 1)
+            behind = std::max(behind, steps_[index - kCompared - 1].layer);
+        step.layer = behind + 1;
+        for (std::size_t before = std::max(start, index - std::min(index, kCompared)); before < index; ++before) {
+            if (steps_[before].box.meets(step.box))
+                step.layer = std::max(step.layer, steps_[before].layer + 1);
+        }
+        layers = std::max(layers, step.layer + 1);
+    }
+    // Nothing on one layer overlaps anything else on it, so the batches of a layer that draw the same picture alike are
+    // drawn together, in the order of the first of them.
+    for (int layer = 0; layer < layers; ++layer) {
+        const std::size_t layerStart = order_.size();
+        for (std::size_t index = start; index < end; ++index) {
+            Step& step = steps_[index];
+            if (step.layer != layer)
                 continue;
-            ++looked;
-            if (before.kind != Step::Kind::Draw)
-                break;
-            if (before.picture == step.picture && before.halvings == step.halvings &&
-                before.mixing.source == step.mixing.source && before.mixing.covers == step.mixing.covers) {
-                steps_[before.last].next = later;
-                before.last = later;
-                before.box = before.box.united(step.box);
-                step.joined = true;
-                break;
+            const auto alike = std::find_if(order_.begin() + static_cast<std::ptrdiff_t>(layerStart), order_.end(),
+                                            [&](std::size_t head) { return drawnAlike(steps_[head], step); });
+            if (alike == order_.end()) {
+                order_.push_back(index);
+                continue;
             }
-            if (before.box.meets(step.box))
-                break;
+            Step& head = steps_[*alike];
+            steps_[head.last].next = index;
+            head.last = index;
         }
     }
 }
@@ -222,10 +255,8 @@ void QuadRenderer::finish() {
     if (decoding)
         decoding_.start(std::move(jobs));
     try {
-        for (std::size_t index = 0; index < steps_.size(); ++index) {
-            if (!steps_[index].joined)
-                draw(index);
-        }
+        for (const std::size_t index : order_)
+            draw(index);
     } catch (...) {
         // No job may outlive the pictures that it decodes.
         decoding_.settle();

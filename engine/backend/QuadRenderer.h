@@ -56,11 +56,11 @@ private:
         /// The decoding that the picture waits for, if any.
         std::optional<std::size_t> job;
         Box box;
+        /// Above every batch before it that it overlaps.
+        int layer = 0;
         /// A later batch of the same picture that is drawn with this one, and the last of them.
         std::optional<std::size_t> next;
         std::size_t last = 0;
-        /// Whether it is drawn with an earlier one.
-        bool joined = false;
     };
 
     /// Lets go of the steps however finishing ends, and puts back the target that was drawn to before, if any.
@@ -75,9 +75,13 @@ private:
     };
 
     static Box boxAround(std::span<const Vertex> quads);
-    /// Joins each batch to the last before it of the same picture and blend, where no batch between them overlaps it:
-    /// the target then changes its picture less often, which costs a graphics card far more than the quads do.
+    /// Puts the steps in the order that they are drawn in, in `order_`. A batch of quads may be drawn before others
+    /// that it does not overlap, with the others of the same picture and blend: the target then changes its picture
+    /// less often, which costs a graphics card far more than the quads do. Clips and clearing stay where they are.
     void batch();
+    /// The same for the batches from `start` to `end`, which are drawn in one clip.
+    void batchDraws(std::size_t start, std::size_t end);
+    static bool drawnAlike(const Step& one, const Step& other);
 
     void draw(std::size_t index);
     /// One job for each picture that lacks a size that the steps draw it at.
@@ -87,6 +91,8 @@ private:
     /// The output, except inside drawToPng().
     Target* target_;
     std::vector<Step> steps_;
+    /// The steps to take, each with those joined to it.
+    std::vector<std::size_t> order_;
     std::vector<Vertex> vertices_;
     std::vector<Vertex> joinedVertices_;
     DecodeThreads decoding_;

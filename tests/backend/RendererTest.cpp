@@ -165,6 +165,15 @@ TEST_F(Renderer, DrawsAPictureOnceForAllItsQuadsThatNothingBetweenThemOverlaps) 
              to.drawQuads(red, kNormalBlend, at(4));
          },
          {1, 1, 1}},
+        {"stacked in cells",
+         [&](eng::Renderer& to) {
+             for (const float x : {0.F, 10.F}) {
+                 to.drawQuads(red, kNormalBlend, at(x));
+                 to.drawQuads(strip({kOpaqueWhite}), kNormalBlend, at(x));
+                 to.drawQuads(blue, kNormalBlend, at(x));
+             }
+         },
+         {2, 1, 1, 2}},
         {"blended otherwise",
          [&](eng::Renderer& to) {
              to.drawQuads(red, kNormalBlend, at(0));
