@@ -13,8 +13,15 @@ constexpr int kDeepestNesting = 8;
 
 /// A file as read once for all its copies.
 struct Parsed {
-    Json::Value description;
-    std::shared_ptr<const Timelines::Script> timelines;
+    Parsed(Json::Value read, std::shared_ptr<const Timelines::Script> script)
+        : description(std::move(read)), timelines(std::move(script)) {}
+    Parsed(const Parsed&) = delete;
+    Parsed& operator=(const Parsed&) = delete;
+
+    const Json::Value description;
+    const std::shared_ptr<const Timelines::Script> timelines;
+    /// Points into `description`.
+    const layout::Description nodes{description};
 };
 
 struct Shared {
@@ -27,7 +34,7 @@ std::shared_ptr<const Parsed> parsedLayout(const std::string& file) {
     if (!cached)
         if (auto root = json::load(file)) {
             auto timelines = Timelines::compile((*root)["timelines"]);
-            cached = std::make_shared<const Parsed>(Parsed{std::move(*root), std::move(timelines)});
+            cached = std::make_shared<const Parsed>(std::move(*root), std::move(timelines));
         }
     return cached;
 }
@@ -47,7 +54,7 @@ public:
         const Json::Value& description = parsed->description;
         Ref<Node> root;
         try {
-            root = build(description, "layer");
+            root = build(parsed->nodes, "layer");
             if (!root)
                 return nullptr;
             targets_["root"] = root;
@@ -63,7 +70,7 @@ public:
     }
 
 private:
-    Ref<Node> make(const std::string& type, const Json::Value& description) {
+    Ref<Node> make(const std::string& type, const layout::Description& description) {
         if (type == "layout") {
             if (depth_ >= kDeepestNesting)
                 throw Json::RuntimeError("layouts are nested too deeply");
@@ -80,20 +87,21 @@ private:
         return node;
     }
 
-    Ref<Node> build(const Json::Value& description, const char* defaultType) {
-        Ref<Node> node = make(description.get("type", defaultType).asString(), description);
+    Ref<Node> build(const layout::Description& description, const char* defaultType) {
+        description.requireObject();
+        Ref<Node> node = make(description.has("type") ? description["type"].asString() : defaultType, description);
         if (!node)
             return nullptr;
         layout::applyCommonKeys(*node, description);
-        if (description.isMember("member")) {
+        if (description.has("member")) {
             members_.emplace_back(node->name(), node);
             targets_.emplace(node->name(), node);
         }
-        if (description.isMember("id"))
+        if (description.has("id"))
             targets_.emplace(description["id"].asString(), node);
         if (auto* button = dynamic_cast<Button*>(node.get()))
             buttons_.emplace_back(button);
-        for (const Json::Value& child : description["children"])
+        for (const layout::Description& child : description.children())
             node->addChild(build(child, "node"));
         return node;
     }

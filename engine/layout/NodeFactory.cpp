@@ -12,6 +12,8 @@ namespace {
 
 using Json::Value;
 
+const Value kNoValue;
+
 std::optional<Insets> insetsOf(const Value& value) {
     if (value.isNull())
         return std::nullopt;
@@ -19,21 +21,21 @@ std::optional<Insets> insetsOf(const Value& value) {
     return Insets{side(0), side(1), side(2), side(3)};
 }
 
-TextStyle textStyleOf(const Value& from, TextStyle style) {
+TextStyle textStyleOf(const Description& from, TextStyle style) {
     style.font = {from["font"].asString(), json::number(from["fontSize"], style.font.size)};
     style.align =
         json::choice<Align>(from["align"], {{"center", Align::Center}, {"left", Align::Left}, {"right", Align::Right}});
     style.valign = json::choice<VAlign>(from["valign"],
                                         {{"center", VAlign::Center}, {"top", VAlign::Top}, {"bottom", VAlign::Bottom}});
     style.maxWidth = json::number(from["maxWidth"], style.maxWidth);
-    if (from.isMember("outline") || from.isMember("outlineWidth"))
+    if (from.has("outline") || from.has("outlineWidth"))
         style.outline = {json::color(from["outline"], kOutlineInk),
                          json::number(from["outlineWidth"], usualOutlineWidth(style.font.size))};
     return style;
 }
 
 template <class T>
-Ref<T> makeSprite(const Value& from) {
+Ref<T> makeSprite(const Description& from) {
     auto sprite = makeRef<T>();
     sprite->setPicture(from["image"].asString());
     sprite->setFlipX(from["flipX"].asBool());
@@ -42,33 +44,33 @@ Ref<T> makeSprite(const Value& from) {
     return sprite;
 }
 
-Ref<Node> makeNineSlice(const Value& from) {
+Ref<Node> makeNineSlice(const Description& from) {
     auto slice = makeSprite<NineSlice>(from);
     slice->setInsets(insetsOf(from["insets"]));
     return slice;
 }
 
-Ref<Node> makeLabel(const Value& from) {
+Ref<Node> makeLabel(const Description& from) {
     return Label::create(from["text"].asString(), textStyleOf(from, {}));
 }
 
-Ref<Node> makeDigits(const Value& from) {
-    const std::string first = from.get("first", "0").asString();
+Ref<Node> makeDigits(const Description& from) {
+    const std::string first = from.has("first") ? from["first"].asString() : "0";
     auto* digits =
         DigitLabel::create(from["text"].asString(), from["image"].asString(), json::size(from["cell"]), first[0]);
     digits->setAnchor({0.5F, 0.5F});
     return digits;
 }
 
-Ref<Node> makeButton(const Value& from) {
+Ref<Node> makeButton(const Description& from) {
     auto* button = Button::create(from["image"].asString(), from["pressed"].asString(), from["disabled"].asString());
-    if (from.isMember("size"))
+    if (from.has("size"))
         button->stretch(json::size(from["size"]), insetsOf(from["insets"]));
-    button->setEnabled(from.get("enabled", true).asBool());
+    button->setEnabled(!from.has("enabled") || from["enabled"].asBool());
     button->setHandlerName(from["handler"].asString());
     button->setName(button->handlerName());
     // The caption takes its style even without a text, for code that sets one later.
-    if (from.isMember("text") || from.isMember("fontSize")) {
+    if (from.has("text") || from.has("fontSize")) {
         Label* caption = button->caption();
         caption->setStyle(textStyleOf(from, caption->style()));
         caption->setText(from["text"].asString());
@@ -78,46 +80,75 @@ Ref<Node> makeButton(const Value& from) {
     return button;
 }
 
-Ref<Node> makeColorLayer(const Value& from) {
+Ref<Node> makeColorLayer(const Description& from) {
     auto layer = makeRef<ColorLayer>(kBlack);
     layer->setCoversWindow(from["cover"].asBool());
     return layer;
 }
 
-Ref<Node> makeParticles(const Value& from) {
+Ref<Node> makeParticles(const Description& from) {
     return makeRef<Particles>(from["file"].asString());
 }
 
 template <class T>
-Ref<Node> makePlain(const Value& /*from*/) {
+Ref<Node> makePlain(const Description& /*from*/) {
     return makeRef<T>();
 }
 
 } // namespace
 
-Ref<Node> makeNode(const std::string& type, const Value& description) {
-    if (description.isMember("sheet"))
+Description::Description(const Value& value) : object_(value.isObject() || value.isNull()) {
+    if (!value.isObject())
+        return;
+    members_.reserve(value.size());
+    for (auto entry = value.begin(); entry != value.end(); ++entry) {
+        const char* end = nullptr;
+        const char* name = entry.memberName(&end);
+        members_.push_back({std::string_view(name, end - name), &*entry});
+    }
+    for (const Value& child : (*this)["children"])
+        children_.emplace_back(child);
+}
+
+const Value& Description::operator[](std::string_view name) const {
+    for (const Member& member : members_) {
+        if (member.name == name)
+            return *member.value;
+    }
+    return kNoValue;
+}
+
+bool Description::has(std::string_view name) const {
+    return std::ranges::any_of(members_, [&](const Member& member) { return member.name == name; });
+}
+
+void Description::requireObject() const {
+    if (!object_)
+        throw Json::LogicError("a node is described by an object");
+}
+
+Ref<Node> makeNode(const std::string& type, const Description& description) {
+    if (description.has("sheet"))
         pictures().addSheet(description["sheet"].asString());
-    using Maker = Ref<Node> (*)(const Value&);
-    const Maker make =
-        json::choice<Maker>(type, {{"node", makePlain<Node>},
-                                   {"layer", makePlain<Layer>},
-                                   {"menu", makePlain<Menu>},
-                                   {"color", makeColorLayer},
-                                   {"sprite", [](const Value& from) -> Ref<Node> { return makeSprite<Sprite>(from); }},
-                                   {"nine", makeNineSlice},
-                                   {"label", makeLabel},
-                                   {"digits", makeDigits},
-                                   {"button", makeButton},
-                                   {"particles", makeParticles}});
+    using Maker = Ref<Node> (*)(const Description&);
+    const Maker make = json::choice<Maker>(
+        type, {{"node", makePlain<Node>},
+               {"layer", makePlain<Layer>},
+               {"menu", makePlain<Menu>},
+               {"color", makeColorLayer},
+               {"sprite", [](const Description& from) -> Ref<Node> { return makeSprite<Sprite>(from); }},
+               {"nine", makeNineSlice},
+               {"label", makeLabel},
+               {"digits", makeDigits},
+               {"button", makeButton},
+               {"particles", makeParticles}});
     return make(description);
 }
 
-void applyCommonKeys(Node& node, const Value& description) {
+void applyCommonKeys(Node& node, const Description& description) {
     // One pass over the keys that are there is much cheaper than a lookup for each that might be.
-    for (auto entry = description.begin(); entry != description.end(); ++entry) {
-        const std::string key = entry.name();
-        const Value& value = *entry;
+    for (const auto& [key, member] : description.members()) {
+        const Value& value = *member;
         if (key == "at")
             node.setPosition(json::pair(value));
         else if (key == "anchor")
