@@ -2,23 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
-
-#include <json/reader.h>
+#include "engine/storage/JsonReader.h"
 
 #include <charconv>
 
 namespace eng::json {
 
 std::optional<Json::Value> parse(const std::string& text) {
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    Json::Value root;
-    try {
-        if (reader->parse(text.data(), text.data() + text.size(), &root, nullptr) && root.isObject())
-            return root;
-    } catch (const Json::Exception&) {
-        // Nested too deeply: as bad as any other syntax error.
-    }
-    return std::nullopt;
+    auto root = read(text);
+    if (root && !root->isObject())
+        root.reset();
+    return root;
 }
 
 std::optional<Json::Value> load(const std::string& file) {
