@@ -1,11 +1,10 @@
 #include "bench/HubStage.h"
+#include "bench/Replies.h"
 #include "net/Requests.h"
 #include "zhujiemian/ScreenTable.h"
 
 namespace bench {
 namespace {
-
-constexpr int kRows = 12;
 
 struct Measured {
     HubScreen screen;
@@ -34,37 +33,12 @@ const Measured kScreens[] = {
     {HubScreen::DailyRecharge, "the daily recharge targets", cmd::kDailyRechargeInfo},
 };
 
-/// Rows with the members that any of the lists reads.
-Json::Value rows() {
-    Json::Value all = jsonArray();
-    for (int n = 1; n <= kRows; ++n) {
-        const Json::Value rewards = jsonArray({jsonArray({1, 100 * n, 1}), jsonArray({5, n, 1}), jsonArray({6, n, 2})});
-        all.append(jsonObject({{"id", n},
-                               {"money", 10 * n},
-                               {"coin", 60 * n},
-                               {"gold", n},
-                               {"pet", jsonArray({n})},
-                               {"total", 100 * n},
-                               {"minRank", n},
-                               {"maxRank", n},
-                               {"rank", n},
-                               {"nickname", "Rival"},
-                               {"targetPoint", 100 * n},
-                               {"data", rewards}}));
-    }
-    return all;
-}
-
 GameFrame replyTo(int command) {
-    Json::Value data = rows();
+    Json::Value data = replyRows();
     if (command == cmd::kItemShops)
-        data = jsonArray({rows(), rows(), rows(), rows()});
+        data = jsonArray({replyRows(), replyRows(), replyRows(), replyRows()});
     else if (command >= cmd::kSummonEventInfo && command <= cmd::kCumulativeRechargeInfo)
-        data = jsonObject({{"title", "An event"},
-                           {"showPet", jsonArray({220})},
-                           {"rank", rows()},
-                           {"reward", rows()},
-                           {"rewardData", rows()}});
+        data = eventData();
     return {command, writeJson(jsonObject({{"result", true}, {"data", data}}))};
 }
 
