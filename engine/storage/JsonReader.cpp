@@ -118,6 +118,7 @@ private:
     bool readString(std::string_view& text);
     bool readEscape(const char*& at);
     bool readCodeUnit(const char*& at, std::uint32_t& unit);
+    void skipNumber();
     bool readNumber(Json::Value& value);
     bool readLiteral(std::string_view literal, Json::Value value, Json::Value& slot);
     void skipSpace() {
@@ -129,6 +130,9 @@ private:
         return !at('/') || skipComments();
     }
     bool skipComments();
+    /// Past the comment that begins here, if it is one and is closed.
+    [[nodiscard]] const char* commentEnd() const;
+    void skipToken();
     bool refuse(const char* at, std::string reason);
     Step fail(const char* at, std::string reason);
 
@@ -162,7 +166,8 @@ bool Reader::read(Json::Value& root) {
         return true;
     if (!skipSpaceAndComments())
         return false;
-    return at_ == end_ || refuse(at_, "text after the value");
+    // jsoncpp takes a zero byte here for the end of the text.
+    return at_ == end_ || *at_ == '\0' || refuse(at_, "text after the value");
 }
 
 std::string Reader::reason() const {
@@ -219,9 +224,24 @@ Step Reader::beginValue(Json::Value*& slot) {
 }
 
 Step Reader::afterElement(Json::Value*& slot) {
+    const Open& open = open_.back();
+    skipSpace();
+    if (open.object && at('/') && commentEnd()) {
+        // After a comment that follows a member's value, jsoncpp takes whatever comes after the comments for the comma,
+        // unless it closes the object.
+        while (at('/') && commentEnd()) {
+            at_ = commentEnd();
+            skipSpace();
+        }
+        if (at('}')) {
+            ++at_;
+            return close();
+        }
+        skipToken();
+        return member(slot);
+    }
     if (!skipSpaceAndComments())
         return Step::kFailed;
-    const Open& open = open_.back();
     if (open.object) {
         if (at(',')) {
             ++at_;
@@ -360,32 +380,33 @@ bool Reader::readCodeUnit(const char*& at, std::uint32_t& unit) {
 
 /// A sign or digit begins a number, which then runs over digits, a point and digits, and an exponent, any of them
 /// empty; jsoncpp reads the same, and then refuses what does not convert.
+void Reader::skipNumber() {
+    const auto digits = [this] {
+        while (at_ != end_ && isDigit(*at_))
+            ++at_;
+    };
+    ++at_;
+    digits();
+    if (at('.')) {
+        ++at_;
+        digits();
+    }
+    if (at('e') || at('E')) {
+        ++at_;
+        if (at('+') || at('-'))
+            ++at_;
+        digits();
+    }
+}
+
 bool Reader::readNumber(Json::Value& value) {
     const char* const start = at_;
     // jsoncpp takes this for the start of an infinity, which it does not allow.
-    if (end_ - start >= 2 && start[1] == 'I')
+    if ((*start == '-' || *start == '+') && end_ - start >= 2 && start[1] == 'I')
         return refuse(start, "a value is missing");
-    const char* c = start + 1;
-    bool whole = *start != '+';
-    const auto digits = [&c, this] {
-        while (c != end_ && isDigit(*c))
-            ++c;
-    };
-    digits();
-    if (c != end_ && *c == '.') {
-        whole = false;
-        ++c;
-        digits();
-    }
-    if (c != end_ && (*c == 'e' || *c == 'E')) {
-        whole = false;
-        ++c;
-        if (c != end_ && (*c == '+' || *c == '-'))
-            ++c;
-        digits();
-    }
-    at_ = c;
-    const std::string_view number(start, c - start);
+    skipNumber();
+    const std::string_view number(start, at_ - start);
+    const bool whole = *start != '+' && number.find_first_of(".eE") == std::string_view::npos;
 
     if (whole) {
         const bool negative = *start == '-';
@@ -439,17 +460,67 @@ bool Reader::skipComments() {
         skipSpace();
         if (!at('/'))
             return true;
-        const std::string_view rest(at_, end_ - at_);
-        if (rest.starts_with("//")) {
-            const std::size_t lineEnd = rest.find_first_of("\r\n", 2);
-            at_ = lineEnd == std::string_view::npos ? end_ : at_ + lineEnd + 1;
-        } else if (!rest.starts_with("/*")) {
-            return refuse(at_, "a value is missing");
-        } else if (const std::size_t commentEnd = rest.find("*/", 2); commentEnd != std::string_view::npos) {
-            at_ += commentEnd + 2;
-        } else {
-            return refuse(at_, "a comment is not closed");
+        const char* const end = commentEnd();
+        if (!end)
+            return refuse(at_, end_ - at_ >= 2 && at_[1] == '*' ? "a comment is not closed" : "a value is missing");
+        at_ = end;
+    }
+}
+
+const char* Reader::commentEnd() const {
+    const std::string_view rest(at_, end_ - at_);
+    if (rest.starts_with("//")) {
+        const std::size_t lineEnd = rest.find_first_of("\r\n", 2);
+        return lineEnd == std::string_view::npos ? end_ : at_ + lineEnd + 1;
+    }
+    if (!rest.starts_with("/*"))
+        return nullptr;
+    if (const std::size_t blockEnd = rest.find("*/", 2); blockEnd != std::string_view::npos)
+        return at_ + blockEnd + 2;
+    // jsoncpp also takes one that is not closed for closed at the end of the text, if the text ends in a slash.
+    return rest.size() > 2 && rest.back() == '/' ? end_ : nullptr;
+}
+
+/// What jsoncpp reads as one token, though it may not be one.
+void Reader::skipToken() {
+    if (at_ == end_)
+        return;
+    const std::string_view rest(at_, end_ - at_);
+    const auto skip = [this](std::size_t count) { at_ += std::min<std::size_t>(count, end_ - at_); };
+    switch (*at_) {
+    case '"':
+        for (const char* c = at_ + 1; c != end_; ++c) {
+            if (*c == '"') {
+                at_ = c + 1;
+                return;
+            }
+            if (*c == '\\' && ++c == end_)
+                break;
         }
+        at_ = end_;
+        return;
+    case '/':
+        if (const char* const end = commentEnd())
+            at_ = end;
+        else
+            skip(rest.starts_with("/*") ? rest.size() : 2);
+        return;
+    case 't': skip(rest.starts_with("true") ? 4 : 1); return;
+    case 'f': skip(rest.starts_with("false") ? 5 : 1); return;
+    case 'n': skip(rest.starts_with("null") ? 4 : 1); return;
+    case '-':
+    case '+':
+        if (rest.size() >= 2 && rest[1] == 'I') {
+            skip(2);
+            return;
+        }
+        skipNumber();
+        return;
+    default:
+        if (isDigit(*at_))
+            skipNumber();
+        else
+            skip(1);
     }
 }
 

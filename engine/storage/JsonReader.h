@@ -12,7 +12,7 @@ struct ReadOptions {
     /// How deeply values may nest: the outermost value is at depth 1, the members of an object at depth 2.
     int maxDepth = 1000;
     /// Whether anything may follow the value. What does is then not looked at; otherwise only white space and comments
-    /// may follow it.
+    /// may follow it, up to the end or, as in jsoncpp, a zero byte.
     bool textMayFollow = true;
 };
 

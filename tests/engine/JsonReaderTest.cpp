@@ -209,6 +209,16 @@ TEST(JsonReader, KeepsTheLeniencyOfJsoncpp) {
         {"[/* x */]", std::nullopt},
         {"[1, /* x */]", std::nullopt},
         {R"({"a" /* x */ : 1})", std::nullopt},
+        // After a comment that follows a member's value, jsoncpp takes the next token, whatever it is, for the comma.
+        {R"({"a": 1 /* x */ x "b": [true, false, null]})", twoMembers},
+        {"{\"a\": 1 // x\n\0 \"b\": [true, false, null] /**/ +I}"s, twoMembers},
+        {R"([{"a": 0 /**/ [ "a": {"x": 1} /**/ "b" "a": 3}])", array({lastOfTwo})},
+        {R"({"a": 1 /**/ "b": 2})", std::nullopt},
+        {R"({"a": 1 /**/ -Ix "b": 2})", std::nullopt},
+        {R"({"a": 1 /**/ tru "b": 2})", std::nullopt},
+        {R"({"a": 1 /**/ "open)", std::nullopt},
+        {R"({"a": 1, /**/ x "b": 2})", std::nullopt},
+        {"[1 /**/ 2]", std::nullopt},
         {"[1,,2]", std::nullopt},
         {"[,1]", std::nullopt},
         {"{,}", std::nullopt},
@@ -241,13 +251,15 @@ TEST(JsonReader, KeepsTheLeniencyOfJsoncpp) {
 }
 
 TEST(JsonReader, TextAfterTheValueIsLeftUnreadOrRefused) {
-    for (const std::string text : {"{} x", "1 2", "true false", "truex", "1.5.5", "0x10", "-a", "--1", "-NaN",
-                                   "1 /* open", "{}]", "[1] [2]", "\"a\" \"b\"", "{} /", "1\f"}) {
+    for (const std::string text : {"{} x", "1 2", "true false", "truex", "1.5.5", "0x10", "-a", "--1", "-NaN", "9I",
+                                   "1 /* open", "1 /* open *", "{}]", "[1] [2]", "\"a\" \"b\"", "{} /", "1\f"}) {
         EXPECT_TRUE(read(text)) << text;
         EXPECT_FALSE(read(text, kStrict)) << text;
         EXPECT_EQ(test::jsonDisagreement(text), "") << text;
     }
-    for (const std::string text : {"{} ", "{} // end", "{} /* end */\n", "{}\r\n\t"}) {
+    // jsoncpp reads nothing after a zero byte there, and takes a comment that the text ends in a slash for closed.
+    for (const std::string& text :
+         {"{} "s, "{} // end"s, "{} /* end */\n"s, "{}\r\n\t"s, "{}\0x"s, "[1] /**/\0]"s, "{} /*/"s, "{} /* open /"s}) {
         EXPECT_TRUE(read(text, kStrict)) << text;
         EXPECT_EQ(test::jsonDisagreement(text), "") << text;
     }
