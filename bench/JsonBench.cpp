@@ -13,7 +13,7 @@ void serverReply(benchmark::State& state) {
            ratio(
                state, [&reply] { benchmark::DoNotOptimize(parseJson(reply)); },
                [&reply] { benchmark::DoNotOptimize(test::libraryRead(reply, test::gameSettings())); }),
-           0.5, "x");
+           0.8, "x");
 }
 BENCHMARK(serverReply)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
