@@ -4,6 +4,7 @@
 #include "engine/backend/Offscreen.h"
 
 #include <algorithm>
+#include <numeric>
 #include <thread>
 
 namespace eng::backend {
@@ -187,7 +188,6 @@ void QuadRenderer::batch() {
 void QuadRenderer::batchDraws(std::size_t start, std::size_t end) {
     // Each batch lies on the layer above the highest of those before it that it overlaps. A batch further back than
     // are compared might overlap it, so it lies above those too.
-    int layers = 0;
     int behind = -1;
     for (std::size_t index = start; index < end; ++index) {
         Step& step = steps_[index];
@@ -198,26 +198,27 @@ void QuadRenderer::batchDraws(std::size_t start, std::size_t end) {
             if (steps_[before].box.meets(step.box))
                 step.layer = std::max(step.layer, steps_[before].layer + 1);
         }
-        layers = std::max(layers, step.layer + 1);
     }
     // Nothing on one layer overlaps anything else on it, so the batches of a layer that draw the same picture alike are
     // drawn together, in the order of the first of them.
-    for (int layer = 0; layer < layers; ++layer) {
-        const std::size_t layerStart = order_.size();
-        for (std::size_t index = start; index < end; ++index) {
-            Step& step = steps_[index];
-            if (step.layer != layer)
-                continue;
-            const auto alike = std::find_if(order_.begin() + static_cast<std::ptrdiff_t>(layerStart), order_.end(),
-                                            [&](std::size_t head) { return drawnAlike(steps_[head], step); });
-            if (alike == order_.end()) {
-                order_.push_back(index);
-                continue;
-            }
-            Step& head = steps_[*alike];
-            steps_[head.last].next = index;
-            head.last = index;
+    std::vector<std::size_t> byLayer(end - start);
+    std::iota(byLayer.begin(), byLayer.end(), start);
+    std::ranges::stable_sort(byLayer, {}, [this](std::size_t index) { return steps_[index].layer; });
+    std::size_t layerStart = order_.size();
+    for (std::size_t i = 0; i < byLayer.size(); ++i) {
+        const std::size_t index = byLayer[i];
+        Step& step = steps_[index];
+        if (i > 0 && step.layer != steps_[byLayer[i - 1]].layer)
+            layerStart = order_.size();
+        const auto alike = std::find_if(order_.begin() + static_cast<std::ptrdiff_t>(layerStart), order_.end(),
+                                        [&](std::size_t head) { return drawnAlike(steps_[head], step); });
+        if (alike == order_.end()) {
+            order_.push_back(index);
+            continue;
         }
+        Step& head = steps_[*alike];
+        steps_[head.last].next = index;
+        head.last = index;
     }
 }
 

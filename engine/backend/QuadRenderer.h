@@ -26,10 +26,6 @@ private:
     /// Round the quads of a batch, in pixels.
     struct Box {
         static Box everywhere() { return {-kFar, -kFar, kFar, kFar}; }
-        [[nodiscard]] Box united(const Box& other) const {
-            return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
-                    std::max(bottom, other.bottom)};
-        }
         /// Whether they may share a pixel, which filtering can spread a little beyond the corners.
         [[nodiscard]] bool meets(const Box& other) const {
             return left - kReach < other.right && other.left - kReach < right && top - kReach < other.bottom &&

@@ -89,7 +89,7 @@ private:
 
     Ref<Node> build(const layout::Description& description, const char* defaultType) {
         description.requireObject();
-        Ref<Node> node = make(description.has("type") ? description["type"].asString() : defaultType, description);
+        Ref<Node> node = make(description.get("type", defaultType).asString(), description);
         if (!node)
             return nullptr;
         layout::applyCommonKeys(*node, description);

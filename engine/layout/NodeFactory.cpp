@@ -55,7 +55,7 @@ Ref<Node> makeLabel(const Description& from) {
 }
 
 Ref<Node> makeDigits(const Description& from) {
-    const std::string first = from.has("first") ? from["first"].asString() : "0";
+    const std::string first = from.get("first", "0").asString();
     auto* digits =
         DigitLabel::create(from["text"].asString(), from["image"].asString(), json::size(from["cell"]), first[0]);
     digits->setAnchor({0.5F, 0.5F});
@@ -66,7 +66,7 @@ Ref<Node> makeButton(const Description& from) {
     auto* button = Button::create(from["image"].asString(), from["pressed"].asString(), from["disabled"].asString());
     if (from.has("size"))
         button->stretch(json::size(from["size"]), insetsOf(from["insets"]));
-    button->setEnabled(!from.has("enabled") || from["enabled"].asBool());
+    button->setEnabled(from.get("enabled", true).asBool());
     button->setHandlerName(from["handler"].asString());
     button->setName(button->handlerName());
     // The caption takes its style even without a text, for code that sets one later.
@@ -110,16 +110,18 @@ Description::Description(const Value& value) : object_(value.isObject() || value
         children_.emplace_back(child);
 }
 
-const Value& Description::operator[](std::string_view name) const {
-    for (const Member& member : members_) {
-        if (member.name == name)
-            return *member.value;
-    }
-    return kNoValue;
+const Value* Description::find(std::string_view name) const {
+    const auto member = std::ranges::find(members_, name, &Member::name);
+    return member == members_.end() ? nullptr : member->value;
 }
 
-bool Description::has(std::string_view name) const {
-    return std::ranges::any_of(members_, [&](const Member& member) { return member.name == name; });
+const Value& Description::operator[](std::string_view name) const {
+    return get(name, kNoValue);
+}
+
+const Value& Description::get(std::string_view name, const Value& fallback) const {
+    const Value* member = find(name);
+    return member ? *member : fallback;
 }
 
 void Description::requireObject() const {

@@ -19,7 +19,9 @@ public:
 
     /// Null when there is no such member.
     const Json::Value& operator[](std::string_view name) const;
-    [[nodiscard]] bool has(std::string_view name) const;
+    /// The member, or else `fallback`.
+    [[nodiscard]] const Json::Value& get(std::string_view name, const Json::Value& fallback) const;
+    [[nodiscard]] bool has(std::string_view name) const { return find(name) != nullptr; }
     /// Throws Json::Exception unless the description is an object or null, as no other value describes a node.
     void requireObject() const;
 
@@ -31,6 +33,8 @@ public:
     [[nodiscard]] const std::vector<Description>& children() const { return children_; }
 
 private:
+    [[nodiscard]] const Json::Value* find(std::string_view name) const;
+
     std::vector<Member> members_;
     std::vector<Description> children_;
     bool object_ = true;
