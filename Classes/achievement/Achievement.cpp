@@ -51,7 +51,9 @@ void Achievement_Layer::bind(eng::Binder& layout) {
 void Achievement_Layer::onLoaded() {
     listen(cmd::kAchievements, this, &Achievement_Layer::receiveAchievement);
     listen(cmd::kClaimAchievementReward, this, &Achievement_Layer::receiveAcReward);
-    showList("achievement", {.spacers = 2, .trailers = 1, .touchPriority = kBehindButtons});
+    const float rowWidth = static_cast<float>(kColumns - 1) * (secondBadge_->x() - templates().firstRow->x()) +
+                           templates().firstRow->width();
+    showList("achievement", {.spacers = 2, .trailers = 1, .touchPriority = kBehindButtons, .rowWidth = rowWidth});
     list()->cutOffAboveFirstRow();
     header_->setZ(kAboveListZ);
     requestAchievement();

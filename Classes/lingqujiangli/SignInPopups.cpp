@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr float kWeekRowWidth = 480;
 constexpr float kWeekRowPitch = 125;
 
 void removeMyself(eng::Layer* popup) {
@@ -34,7 +35,7 @@ void weekSignAwardLayer::onLoaded() {
     eng::notifications().observe(kActivityWeekSign, this, &weekSignAwardLayer::getMessage);
     shiftDown({this, shade_}, 0.5F);
     rewards().resetWeekSignAwardInfo();
-    showPopupList({.spacers = 0, .pitch = kWeekRowPitch});
+    showPopupList({.spacers = 0, .pitch = kWeekRowPitch, .rowWidth = kWeekRowWidth});
 }
 
 int weekSignAwardLayer::rowCount() {

@@ -25,7 +25,7 @@ void TaskTab::bind(eng::Binder& layout) {
 void TaskTab::onLoaded() {
     eng::notifications().observe(notification_, this, &TaskTab::getMessage);
     tasks_->sort();
-    addList({.spacers = 0, .pitch = cell_->height()});
+    addList({.spacers = 0, .pitch = cell_->height(), .rowWidth = cell_->width()});
 }
 
 int TaskTab::rowCount() {

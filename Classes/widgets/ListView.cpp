@@ -7,7 +7,7 @@ namespace {
 constexpr eng::Color kPressedShade{205, 205, 215};
 
 float pitchOf(const ListTemplates& templates, const ListOptions& options) {
-    if (!templates.secondRow)
+    if (options.pitch > 0 || !templates.secondRow)
         return options.pitch;
     const float distance = std::abs(templates.firstRow->y() - templates.secondRow->y());
     const float height = templates.firstRow->height();
@@ -28,7 +28,8 @@ ListView* ListView::create(ListSource* source, const ListTemplates& templates, c
 }
 
 ListView::ListView(ListSource* source, ListTemplates templates, const ListOptions& options)
-    : source_(source), templates_(std::move(templates)), options_(options), pitch_(pitchOf(templates_, options)) {}
+    : source_(source), templates_(std::move(templates)), options_(options), pitch_(pitchOf(templates_, options)),
+      rowWidth_(options.rowWidth.value_or(templates_.firstRow->width())) {}
 
 bool ListView::init() {
     const eng::Rect area = templates_.area->bounds();

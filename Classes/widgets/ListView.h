@@ -28,8 +28,10 @@ struct ListOptions {
     /// A row's background darkens under the finger.
     bool pressable = false;
     int touchPriority = priority::kScreen;
-    /// The distance between rows, for a layout that has no second template row.
+    /// The distance between rows, where it is not that of the two template rows.
     float pitch = 0;
+    /// How wide a row's cell is, where it is not as wide as the first template row.
+    std::optional<float> rowWidth;
     /// The gap that the template rows leave between them is cut to whole points, and the pitch with it.
     bool wholeGap = false;
     /// How high a row stands in its cell. By default it stands on the gap under it, and its top meets the cell's.
@@ -84,7 +86,7 @@ private:
     void onEnterFinished() override;
 
     int cellCount() override;
-    eng::Size cellSize(int /*index*/) override { return {width(), pitch_}; }
+    eng::Size cellSize(int /*index*/) override { return {rowWidth_, pitch_}; }
     void fillCell(eng::TableCell& cell, int index) override;
     void onCellHighlighted(eng::TableCell& cell) override;
     void onCellUnhighlighted(eng::TableCell& cell) override { shade(cell, eng::kWhite); }
@@ -98,6 +100,7 @@ private:
     ListTemplates templates_;
     ListOptions options_;
     float pitch_;
+    float rowWidth_;
     eng::Ref<eng::TableView> table_;
     eng::TouchForwarder forwarder_;
     PressGesture press_{this};

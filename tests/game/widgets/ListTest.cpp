@@ -59,6 +59,16 @@ TEST_F(List, RowsStandWhereTheirTemplatesDoAndCarryItsCaptions) {
     EXPECT_THAT(texts(), ::testing::Contains("Caption").Times(5));
 }
 
+TEST_F(List, ACellIsAsWideAsItsTemplateRowAndAsHighAsThePitch) {
+    // The list is 640 wide, its template row 560.
+    EXPECT_EQ(list->table()->cellAt(0)->size(), eng::Size(560, 100));
+    EXPECT_EQ(list->table()->cellAt(2)->size(), eng::Size(560, 100));
+    const ListTemplates templates{box({0, 200, 640, 600}), box({40, 620, 560, 80}), box({40, 520, 560, 80})};
+    ListView* other = scene()->addChild(ListView::create(this, templates, {.pitch = 90, .rowWidth = 600}));
+    EXPECT_EQ(other->table()->cellAt(1)->size(), eng::Size(600, 90));
+    EXPECT_EQ(other->rowAt(0)->windowBounds(), eng::Rect(40, 630, 560, 80));
+}
+
 TEST_F(List, ATapMayStrayTwentyPointsAndNoMore) {
     drag(onRow(1), onRow(1, 220));
     drag(onRow(2), onRow(2, 221));
