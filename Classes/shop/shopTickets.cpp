@@ -45,7 +45,7 @@ void shopTicketsLayer::bind(eng::Binder& layout) {
 void shopTicketsLayer::onLoaded() {
     listen(cmd::kTicketShop, this, &shopTicketsLayer::rec_ticketsInfo);
     listen(cmd::kBuyTicket, this, &shopTicketsLayer::rec_guomai);
-    showList("shangdian_03");
+    showList("shangdian_03", {.rowY = 0}, {.listGrowth = 0});
     send_ticketsInfo();
 }
 
@@ -96,13 +96,15 @@ void shopTicketsLayer::rec_guomai(const Reply& reply) {
 }
 
 int shopTicketsLayer::rowCount() {
-    // A ticket whose price has not arrived has no row, and so cannot be bought.
-    return tickets_.isArray() ? std::min(tickets_.size(), kTicketKinds) : 0;
+    return kTicketKinds;
 }
 
 void shopTicketsLayer::fillRow(Row& row, int index) {
     const int number = index + 1;
     const JsonView ticket = tickets_[index];
+    // A ticket that the list has not described stays an empty row, and so cannot be bought.
+    if (!ticket.isObject())
+        return;
     const int minutes = ticket["time"].asInt();
     row.background("ccbResources/out_ui/exp_1.png");
     addFramedPicture(row, goods_.icon, ticketPicture(number));

@@ -68,6 +68,9 @@ TEST_F(Placement, EachScreenMovesItsBlocksAsItsLayoutAsks) {
         {"leaderboard",
          fromHub(&HubNavigation::openStageRankingPanel),
          {{"view_rec", 152 - 42, 100, 50}, {"node_func", 0, 50}, {"node_shouming", 70, 100}}},
+        {"ticket shop",
+         fromHub(&HubNavigation::openShopTickets),
+         {{"view_rec", 152, 100}, {"node_func", 0, 100}, {"node_shouming", 70, 100}}},
         {"level rewards",
          [](Placement& test) {
              hub().openJl_main();
@@ -126,6 +129,7 @@ TEST_F(Placement, BannersFillTheRoomATallWindowLeavesAboveAList) {
     const Screen screens[] = {
         {"VIP packages", fromHub(&HubNavigation::openVIPPackage), 798},
         {"shops", fromHub(&HubNavigation::openShop), 798},
+        {"ticket shop", fromHub(&HubNavigation::openShopTickets), 798},
         {"requests", fromHub(&HubNavigation::openHaoyouQingqiu), 798},
         {"leaderboard", fromHub(&HubNavigation::openStageRankingPanel), 730},
         {"level rewards",

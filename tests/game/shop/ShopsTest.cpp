@@ -140,6 +140,9 @@ TEST_F(Shops, NoTicketIsSoldWithoutAPriceOrBeyondTheLimitOrOnARefusal) {
     enter("text_shop_ruchangquan");
     EXPECT_FALSE(inRow<eng::Button>(0, "goumai_01")->isEnabled());
     EXPECT_TRUE(inRow<eng::Button>(1, "goumai_01")->isEnabled());
+    // The list keeps a row for every kind, and those that the reply does not describe stay empty.
+    ASSERT_EQ(shown<ListView>()->table()->cellCount(), 12);
+    EXPECT_TRUE(shown<ListView>()->rowAt(2)->children().empty());
 
     editPlayer([](server::Player& player) { player.tickets = {{1, 99}, {2, 98}}; });
     enter("text_shop_ruchangquan");
