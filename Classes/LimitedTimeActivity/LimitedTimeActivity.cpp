@@ -11,7 +11,7 @@ void LimitedTimeActivityLayer::bind(eng::Binder& layout) {
 
 void LimitedTimeActivityLayer::onLoaded() {
     shiftDown({this}, 0.5F);
-    showPopupList({.spacers = 0, .pressable = true});
+    showPopupList({.spacers = 0, .pressable = true, .rowY = 0});
 }
 
 void LimitedTimeActivityLayer::closePanel() {

@@ -19,7 +19,7 @@ void TierListLayer::bind(eng::Binder& layout) {
 void TierListLayer::start(const char* descriptionKey, int infoCommand) {
     listen(infoCommand, this, &TierListLayer::rec_info);
     shiftDown({shelf_, footer_});
-    showList(descriptionKey, {.spacers = 0});
+    showList(descriptionKey, {.spacers = 0, .rowY = 0});
     sendAndWait(infoCommand);
 }
 

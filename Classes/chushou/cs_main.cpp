@@ -22,6 +22,7 @@ bool isRare(const heroItemData* pet) {
 void cs_mainLayer::bind(eng::Binder& layout) {
     bindPetGrid(layout, "micon01", "micon02", "micon06", "biandui_paixu");
     setColumns({.hold = ColumnReach::Unscaled, .holds = true});
+    setCells({.wholeGaps = true, .gapsInRow = 5, .onSampleGap = true});
     layout.member("clear", clear_);
     layout.member("ok", sell_);
     layout.member("label_maijia", price_);

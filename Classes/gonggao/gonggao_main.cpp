@@ -27,7 +27,7 @@ void gonggaoLayer::bind(eng::Binder& layout) {
 
 void gonggaoLayer::onLoaded() {
     shiftDown({this}, 0.5F);
-    showPopupList();
+    showPopupList({.spacers = 0, .rowY = 0});
     hub().showSpecialLoading(true);
 }
 

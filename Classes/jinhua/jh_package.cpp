@@ -6,6 +6,7 @@
 
 void jh_packageLayer::bind(eng::Binder& layout) {
     bindGrowthGrid(layout, "grid00", "grid01", "grid05");
+    setCells({.wholeGaps = true, .gapsInRow = 5, .onSampleGap = true});
 }
 
 void jh_packageLayer::onLoaded() {

@@ -54,7 +54,7 @@ void StageList::showStages(Stages stages) {
     title_->setText(levelMap().getNameZhangJie());
     shiftDown({scenery_});
     showChapterScenery(*scenery_, levelMap().getSelectZhangJie());
-    showList(look_.descriptionKey, {.slideIn = true, .pressable = true});
+    showList(look_.descriptionKey, {.slideIn = true, .pressable = true, .wholeGap = true});
 }
 
 void StageList::fillRow(Row& row, int index) {

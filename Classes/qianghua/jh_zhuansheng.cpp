@@ -20,6 +20,7 @@ bool isChosen(const heroItemData& pet) {
 
 void jh_zhuanshengLayer::bind(eng::Binder& layout) {
     bindPetGrid(layout, "choose00", "choose01", "choose05");
+    setCells({.wholeGaps = true});
     layout.member("label01", cost_);
     layout.member("label02", experience_);
     layout.member("label03", bag_);

@@ -5,6 +5,7 @@
 
 void qh_beibao1Layer::bind(eng::Binder& layout) {
     bindGrowthGrid(layout, "choose00", "choose01", "choose05");
+    setCells({.wholeGaps = true});
 }
 
 void qh_beibao1Layer::onLoaded() {

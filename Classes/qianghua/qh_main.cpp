@@ -43,7 +43,7 @@ void qh_mainLayer::bind(eng::Binder& layout) {
 }
 
 void qh_mainLayer::onLoaded() {
-    showList("huanshou_01", {.slideIn = true, .pressable = true});
+    showList("huanshou_01", {.slideIn = true, .pressable = true, .wholeGap = true});
 }
 
 int qh_mainLayer::rowCount() {

@@ -36,7 +36,13 @@ void qitaLayer::onLoaded() {
     const float drop = screenOffset() != 0 ? screenOffset() : kShortWindowDrop;
     templates().area->moveBy({0, -drop});
     frame().show("qita", drop);
-    addList({.slideIn = true, .pressable = true});
+    // Rows are whole points wide and high, and stand at the foot of their cells.
+    const eng::Node* first = templates().firstRow;
+    addList({.slideIn = true,
+             .pressable = true,
+             .pitch = std::trunc(first->y() - templates().secondRow->y()),
+             .rowWidth = std::trunc(first->width()),
+             .rowY = 0});
 }
 
 int qitaLayer::rowCount() {

@@ -16,7 +16,7 @@ void ItemShopLayer::bind(eng::Binder& layout) {
 
 void ItemShopLayer::onLoaded() {
     items_ = ShopManager::GetInstance()->getShopDataMap(ItemType::listOf(type_));
-    showList(nullptr);
+    showList(nullptr, {.rowY = 0});
 }
 
 void ItemShopLayer::fillRow(Row& row, int index) {

@@ -48,7 +48,7 @@ void shopLayer::onLoaded() {
     listen(cmd::kPlayerInfo, this, &shopLayer::rec_105);
     const eng::Node* firstRow = templates().firstRow;
     showList("shangdian_02",
-             {.spacers = 0, .pitch = (firstRow->height() + std::abs(firstRow->y() - secondRow_->y())) / 2});
+             {.spacers = 0, .pitch = (firstRow->height() + std::abs(firstRow->y() - secondRow_->y())) / 2, .rowY = 0});
     if (gameData().getShopInfo().isObject())
         createScrollView();
     else

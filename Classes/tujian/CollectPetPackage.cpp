@@ -27,7 +27,7 @@ void CollectPetPackageLayer::onLoaded() {
     gameData().openMode = OpenMode::CollectionBook;
     shiftDown({tint_}, 0.5F);
     total_->setNumber(cellCount());
-    showList("tujian");
+    showGrid("tujian");
     listen(cmd::kCollection, this, &CollectPetPackageLayer::rec_408);
     send_408();
 }

@@ -11,6 +11,24 @@ eng::Node* GridScreen::cellAt(int index) const {
     return row ? row->childByTag(index) : nullptr;
 }
 
+void GridScreen::showGrid(const char* descriptionKey, ListOptions options, const ListPlacement& placement) {
+    const eng::Node* sample = sampleCell();
+    options.rowWidth = kColumns * sample->width() + static_cast<float>(cells_.gapsInRow) * columnGap();
+    options.wholeGap = cells_.wholeGaps;
+    if (cells_.onSampleGap)
+        options.rowY = std::abs(sample->y() - templates().secondRow->y()) - sample->height();
+    showList(descriptionKey, options, placement);
+}
+
+float GridScreen::columnGap() const {
+    const float gap = rightCell_->x() - sampleCell()->x() - sampleCell()->width();
+    return cells_.wholeGaps ? std::trunc(gap) : gap;
+}
+
+eng::Vec2 GridScreen::placeOf(int column) const {
+    return {static_cast<float>(column) * (sampleCell()->width() + columnGap()), 0};
+}
+
 eng::Vec2 GridScreen::shiftOf(int column) const {
     return {static_cast<float>(column) * (rightCell_->x() - sampleCell()->x()), 0};
 }
@@ -18,7 +36,7 @@ eng::Vec2 GridScreen::shiftOf(int column) const {
 void GridScreen::fillRow(Row& row, int index) {
     const int first = index * kColumns;
     for (int column = 0; column < kColumns && first + column < cellCount(); ++column) {
-        Row cell(row.node()->addAt(eng::Node::create(), shiftOf(column)), sampleCell());
+        Row cell(row.node()->addAt(eng::Node::create(), placeOf(column)), sampleCell());
         cell.node()->setTag(first + column);
         cell.node()->setSize(row.node()->size());
         fillCell(cell, first + column);

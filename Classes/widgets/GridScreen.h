@@ -11,8 +11,21 @@ struct GridColumns {
     bool holds = false;
 };
 
-/// A list screen whose rows hold five cells each. Cells are counted from 0, row by row. Column j starts j pitches
-/// right of the first sample's x; a touch on none of the columns meets no cell.
+/// How far apart a grid's cells stand. By default they stand as far apart as the sample cells, and a row reaches from
+/// the first cell to the end of the fifth.
+struct GridCells {
+    /// The gaps that the samples leave between them are cut to whole points, across and down, where the cells stand;
+    /// the columns that a finger meets still start at the samples' pitch.
+    bool wholeGaps = false;
+    /// How many gaps a row is wide beside its five cells.
+    int gapsInRow = 4;
+    /// The cells stand on the gap that the samples leave, even where the rows stand whole gaps apart.
+    bool onSampleGap = false;
+};
+
+/// A list screen whose rows hold five cells each. Cells are counted from 0, row by row. A finger meets column j from j
+/// pitches right of the first sample's x, where its cells stand unless GridCells says otherwise; a touch on none of the
+/// columns meets no cell.
 class GridScreen : public ListScreen {
 public:
     static constexpr int kColumns = 5;
@@ -26,6 +39,10 @@ protected:
                   const char* area = "view_rec");
     /// For a grid whose columns reach otherwise than most; call it before the first touch.
     void setColumns(GridColumns columns) { columns_ = columns; }
+    /// For a grid whose cells stand otherwise than most; call it before showGrid().
+    void setCells(GridCells cells) { cells_ = cells; }
+    /// Does what showList() does, with rows as wide and as far apart as the cells stand.
+    void showGrid(const char* descriptionKey, ListOptions options = {}, const ListPlacement& placement = {});
     /// The first sample: the model of a cell's icon.
     [[nodiscard]] const eng::Node* sampleCell() const { return templates().firstRow; }
     void refreshCell(int index) { list()->refreshRow(index / kColumns); }
@@ -46,9 +63,15 @@ private:
     void onRowTapped(int index, eng::Vec2 point) final;
     bool onRowHeld(int index, eng::Vec2 point) final;
 
+    /// How far right of the first column's cells that column's cells stand.
+    [[nodiscard]] eng::Vec2 placeOf(int column) const;
+    /// How far right of the first sample's x a finger meets that column.
     [[nodiscard]] eng::Vec2 shiftOf(int column) const;
+    /// Between one cell's end and the next one's start, as the cells stand.
+    [[nodiscard]] float columnGap() const;
     std::optional<int> cellUnder(int row, eng::Vec2 point, ColumnReach reach);
 
     eng::Ref<eng::Node> rightCell_;
     GridColumns columns_;
+    GridCells cells_;
 };

@@ -16,7 +16,7 @@ void PetGridScreen::bindPetGrid(eng::Binder& layout, const char* first, const ch
 void PetGridScreen::showPetGrid(const char* descriptionKey, const ListOptions& options,
                                 const ListPlacement& placement) {
     readPets();
-    showList(descriptionKey, options, placement);
+    showGrid(descriptionKey, options, placement);
 }
 
 void PetGridScreen::itemPaixu() {

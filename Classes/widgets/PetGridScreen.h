@@ -10,7 +10,7 @@ protected:
     /// "label_man", the number of pets and the bag's capacity, where the layout has them.
     void bindPetGrid(eng::Binder& layout, const char* first, const char* right, const char* below,
                      const char* sortHandler = "paixu");
-    /// Reads the pets, and then does what showList() does.
+    /// Reads the pets, and then does what showGrid() does.
     void showPetGrid(const char* descriptionKey, const ListOptions& options = {}, const ListPlacement& placement = {});
     /// Reads the pets afresh, and shows them from the top.
     virtual void ItemSort();

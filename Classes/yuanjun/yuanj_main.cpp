@@ -43,7 +43,7 @@ void yuanj_mainLayer::onLoaded() {
     for (const JsonView entry : levelMap().getEmployNotFriendJsonData())
         candidates_.push_back({entry, false});
     lendsTutorialPet_ = stepDue(7002, 7000);
-    showList("yuanjunxuanzhe", {.slideIn = true, .pressable = true});
+    showList("yuanjunxuanzhe", {.slideIn = true, .pressable = true, .rowY = 0});
     listen(cmd::kHireReinforcement, this, &yuanj_mainLayer::rec_selectEmployFriend);
 }
 

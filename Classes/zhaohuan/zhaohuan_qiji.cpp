@@ -30,7 +30,7 @@ void Zhaohuan_qijiLayer::onLoaded() {
     const zhaohuanManager& summons = *zhaohuanManager::getZhaohuanData();
     offers_ = summons.convertRows;
     collectedIds_ = summons.collectedIds;
-    showList("zhaohuan_04");
+    showList("zhaohuan_04", {.rowWidth = templates().area->width(), .rowY = 0});
 }
 
 void Zhaohuan_qijiLayer::fillRow(Row& row, int index) {
