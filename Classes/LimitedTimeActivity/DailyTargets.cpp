@@ -42,7 +42,7 @@ void DailyTargetsLayer::onLoaded() {
     listen(event_.infoCommand, this, &DailyTargetsLayer::rec_info);
     listen(event_.claimCommand, this, &DailyTargetsLayer::rec_claim);
     shiftDown({this, footnote_}, 0.5F);
-    showPopupList();
+    showPopupList({.spacers = 0, .rowY = 0});
     sendAndWait(event_.infoCommand);
 }
 

@@ -20,7 +20,7 @@ void VIPRewardLayer::onLoaded() {
     shiftDown({this, shade_, foot_}, 0.5F);
     gifts_ = rewards().getRewardInfo(RewardType::VipDaily);
     vipLevel_->setNumber(gameData().playerRecord.vipleval);
-    showPopupList();
+    showPopupList({.spacers = 0, .rowY = 0});
     send_10043();
 }
 

@@ -175,8 +175,7 @@ protected:
 
 TEST_F(RowGeometry, EachListCutsWhatItsRulesCutAndStandsItsRowsWhereTheySay) {
     const auto hubOpens = [](void (HubNavigation::*opener)()) { return [opener] { (hub().*opener)(); }; };
-    // The row stands on the gap under it, cut to whole points or not.
-    const auto onGap = [](const Samples& s) { return Geometry{{s.width(), s.pitch()}, s.gap()}; };
+    // The row stands on the gap under it, cut to whole points; or at the foot of its cell.
     const auto onWholeGap = [](const Samples& s) {
         const float gap = std::trunc(s.gap());
         return Geometry{{s.width(), s.height() + gap}, gap};
@@ -338,8 +337,15 @@ TEST_F(RowGeometry, EachListCutsWhatItsRulesCutAndStandsItsRowsWhereTheySay) {
          "bg1",
          "bg2",
          nullptr,
-         onGap,
-         true},
+         atFoot},
+        {"VIP rewards",
+         hubOpens(&HubNavigation::openVIPReward),
+         "vipSign",
+         {{"bg2", kDown}},
+         "bg1",
+         "bg2",
+         nullptr,
+         atFoot},
         {"stage leaders",
          hubOpens(&HubNavigation::openStageRankingPanel),
          "ranking_chapter",
