@@ -18,7 +18,7 @@ public:
 private:
     void fillCell(Row& cell, int index) override;
     void onCellTapped(int index) override;
-    void onGapTapped() override { playClick(); }
+    void onGapTapped(bool /*inColumn*/) override { playClick(); }
     void onCellHeld(int index) override { showDetails(petAt(index)); }
     void ItemSort() override;
 

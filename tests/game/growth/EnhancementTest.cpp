@@ -125,6 +125,36 @@ TEST_F(Enhancement, OnlySparePetsCanBeTickedAndFiveAtMost) {
     EXPECT_TRUE(chosenIds().empty());
 }
 
+TEST_F(Enhancement, ATapBetweenTwoColumnsOfAPickerIsSilentButTheEvolutionGridClicks) {
+    playAtHome();
+    const int base = givePet(kFox);
+    const std::tuple<const char*, std::function<void()>, std::size_t> grids[] = {
+        {"base picker", [] { hub().openqh_beibao(); }, 0},
+        {"food picker",
+         [&] {
+             gameData().setSelectItem(hub().getPetInfo(base));
+             hub().openXuanzeBeibao();
+         },
+         0},
+        {"evolution grid", [] { hub().openjh_beibao(); }, 1},
+    };
+    for (const auto& [grid, open, clicks] : grids) {
+        open();
+        wait(1);
+        const auto pets = hub().getallItem();
+        const eng::Rect left = cellOf(pets.at(0)->chaid)->windowBounds();
+        const eng::Rect right = cellOf(pets.at(1)->chaid)->windowBounds();
+        ASSERT_LT(left.maxX(), right.x) << grid;
+        audio.effects.clear();
+        tapAt({(left.maxX() + right.x) / 2, left.middle().y});
+        EXPECT_EQ(audio.effects.size(), clicks) << grid;
+        tapAt(left.middle());
+        EXPECT_EQ(audio.effects.size(), clicks + 1) << grid;
+        hub().openzhuangtaiLoad();
+        step();
+    }
+}
+
 TEST_F(Enhancement, AFailureStaysOnTheScreenWithItsFood) {
     playAtHome();
     const int food = givePet(kSmallSnack);
