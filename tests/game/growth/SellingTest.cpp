@@ -94,9 +94,37 @@ TEST_F(Selling, TheAutomaticChoiceTakesOnlySpareCommonPets) {
     openMenuRow("Sell");
     tapPet(fox);
     tap("autoSelling_callBack");
+    // What it takes is greyed, with no mark; the choice by hand is gone.
+    EXPECT_EQ(countPictures("dagou.png"), 0);
+    EXPECT_TRUE(isGreyed(cellOf(first)));
+    EXPECT_FALSE(isGreyed(cellOf(fox)));
     tap("sure2");
     settle();
     EXPECT_THAT(lastRequest(cmd::kSellPets)["tid"].asInts(), UnorderedElementsAre(first, last));
+}
+
+TEST_F(Selling, ATicksMarkStandsHalfAnIconFromWhereTheRowsBegin) {
+    playAtHome();
+    keepOnlyTeams();
+    const int slime = givePet(kSlime);
+    openMenuRow("Sell");
+    tapPet(slime);
+    const auto templateNamed = [this](const std::string& name) {
+        return nodes([&](eng::Node& node) { return node.name() == name; }, true).at(0);
+    };
+    const eng::Node* first = templateNamed("micon01");
+    const float width = first->width();
+    const float rowGap = std::trunc(first->y() - templateNamed("micon06")->y() - first->height());
+    const float indent = first->x() - templateNamed("view_rec")->x();
+    const eng::Rect icon = cellOf(slime)->windowBounds();
+    const auto marks = nodes([](eng::Node& node) {
+        const auto* sprite = dynamic_cast<eng::Sprite*>(&node);
+        return sprite && sprite->pictureName() == "ccbResources/out_ui/dagou.png";
+    });
+    ASSERT_EQ(marks.size(), 1U);
+    const eng::Rect mark = marks[0]->windowBounds();
+    EXPECT_NEAR(mark.x - icon.x, width / 2 - indent, 0.01);
+    EXPECT_NEAR(mark.y - icon.y, width / 2 + mark.height / 2 - rowGap, 0.01);
 }
 
 TEST_P(TourSelling, TheCollectionRemembersWhatWasSold) {

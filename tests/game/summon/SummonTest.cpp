@@ -80,6 +80,19 @@ TEST_F(Summoning, TheFreeDrawComesBackAfterADayAndLabelAndPriceAgree) {
     EXPECT_EQ(savedCharacter().crystals, crystals);
 }
 
+TEST_F(Summoning, TheFreeTextComesOneRunAfterTheCountdownsLastSecond) {
+    openSummon();
+    CData& data = gameData();
+    data.playerInfoTime = CData::getCurTime();
+    data.playerRecord.drawtime = std::trunc(data.playerRecord.time) - kFreeDrawSeconds + 2;
+    reopen();
+    stepUntil([this] { return textOf("zhaohuan_03_cd") == "00:00:00"; }, "the countdown's last second", 4);
+    wait(0.4);
+    EXPECT_EQ(textOf("zhaohuan_03_cd"), "00:00:00");
+    wait(0.2);
+    EXPECT_EQ(textOf("zhaohuan_03_cd"), getConfigOfchinese("ts_mianfei"));
+}
+
 TEST_F(Summoning, ATenDrawCostsWhatTheButtonSays) {
     openSummon();
     const int crystals = gameData().crystalNum;
@@ -174,6 +187,7 @@ TEST_F(Summoning, UnreadableTermsAreAskedForAgainAndNoSaleShowsNoCountdown) {
     prepareReply(cmd::kDrawInfo, "{");
     reopen();
     EXPECT_FALSE(isLoading());
+    EXPECT_FALSE(named("zhaohuan_04_01_cd")) << "the sale's tag stays hidden, as the layout has it";
     prepareReply(cmd::kDrawInfo, R"({"discount": 0, "rebate": 0, "endtime": 0})");
     reopen();
     EXPECT_EQ(requests(cmd::kDrawInfo).size(), 2U);
