@@ -3,6 +3,7 @@
 #include "chushou/cs_main.h"
 #include "tests/game/growth/GrowthFixture.h"
 #include "tujian/CollectPetPackage.h"
+#include "widgets/ScreenFrame.h"
 
 namespace {
 
@@ -134,6 +135,10 @@ TEST_P(TourSelling, TheCollectionRemembersWhatWasSold) {
     wait(6);
     shot("collection");
     EXPECT_EQ(numberOf("num1"), std::ssize(savedCharacter().collection));
+    const auto* book = shown<CollectPetPackageLayer>();
+    for (const char* block : {"node_title", "node_showCount", "node_shouming"})
+        EXPECT_EQ(book->find<eng::Node>(block)->z(), kAboveListZ) << block;
+    EXPECT_EQ(book->find<eng::Node>("node_func")->z(), 0);
     EXPECT_EQ(numberOf("num2"), std::ssize(gameData().getAllTemplatePet()));
     const auto cell = [this](int templateId) {
         return shown<CollectPetPackageLayer>()->cellAt(templateId - 1)->children().at(1).get();

@@ -93,6 +93,18 @@ TEST_F(Summoning, TheFreeTextComesOneRunAfterTheCountdownsLastSecond) {
     EXPECT_EQ(textOf("zhaohuan_03_cd"), getConfigOfchinese("ts_mianfei"));
 }
 
+class TallSummoning : public Summoning {
+protected:
+    TallSummoning() { windowPixels = {720, 1280}; }
+};
+
+TEST_F(TallSummoning, OnlyTheVeilOfTheAnimationMovesDown) {
+    openSummon();
+    drawThese({1});
+    ASSERT_GT(screenOffset(), 0);
+    EXPECT_EQ(named("bg")->y(), 580) << "where the layout has it";
+}
+
 TEST_F(Summoning, ATenDrawCostsWhatTheButtonSays) {
     openSummon();
     const int crystals = gameData().crystalNum;
@@ -219,6 +231,16 @@ TEST_F(Summoning, OnlyAWholeSetIsTraded) {
     waitForScreen(HubScreen::PetDetails);
     EXPECT_EQ(gameData().getSelectItem()->tempid, 41);
     EXPECT_EQ(hub().petCount(), pets - 4);
+}
+
+TEST_F(Summoning, AnExchangesTimeLeftCountsWholeSeconds) {
+    playAtHome();
+    push(cmd::kMiracleList, R"({"result": true, "data": [{"beginTime": 0, "endTime": 3600.4, "index": 1,
+                                  "convert": [{"result": 41, "value": [1]}]}]})");
+    gameData().playerRecord.time = 0.6;
+    hub().openZhaohuanqiji();
+    wait(0.5);
+    EXPECT_EQ(textOf("label_tian"), doChinese("qiji_leaveHour", 1));
 }
 
 using TourSummon = test::Tour<Summoning>;
