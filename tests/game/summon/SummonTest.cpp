@@ -284,6 +284,13 @@ TEST_P(TourSummon, TheFirstSummonsLesson) {
         EXPECT_FALSE(bubble->intersects(node->windowBounds())) << node->name();
     EXPECT_GE(bubble->y, 0);
     EXPECT_LE(bubble->maxY(), eng::director().windowSize().height);
+    // The bubble's middle stands as high above the button as the lesson wants it.
+    const auto bubbles = std::ranges::count_if(cue->overlay->children(), [](const auto& child) {
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(child.get());
+        return sprite && sprite->pictureName().find("Dialog") != std::string::npos &&
+               sprite->position() == eng::Vec2(335, 400 - screenOffset() / 2);
+    });
+    EXPECT_EQ(bubbles, 1);
 
     follower.obey(*cue);
     waitForScreen(HubScreen::SummonEffect);
