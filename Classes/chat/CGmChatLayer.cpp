@@ -84,7 +84,6 @@ void CGmChatLayer::addLog() {
     log_->setLineSpacing(kLineSpacing);
     log_->setTouchEnabled(false);
     thumb_.attach(thumbPicture_, log_);
-    log_->setOnScrolled([this] { thumb_.follow(); });
 }
 
 void CGmChatLayer::addInput() {
@@ -245,10 +244,7 @@ void CGmChatLayer::responseRecieveMsg(eng::Note messageId) {
 bool CGmChatLayer::onTouchBegan(const eng::Touch& touch) {
     if (thumb_.grab(touch))
         return true;
-    if (!logTouch_.began(touch, {log_}))
-        return false;
-    thumb_.holdView();
-    return true;
+    return logTouch_.began(touch, {log_});
 }
 
 void CGmChatLayer::onTouchMoved(const eng::Touch& touch) {

@@ -16,7 +16,6 @@ void ScrollThumb::attach(eng::Node* thumb, eng::ScrollView* view) {
 }
 
 void ScrollThumb::fit() {
-    lastOffset_ = view_->offset().y;
     const float content = view_->contentSize().height;
     const float hidden = content - view_->height();
     thumb_->setScaleY(hidden > 0 ? fullScale_ * std::max(view_->height() / content, kSmallestShare) : fullScale_);
@@ -36,13 +35,6 @@ void ScrollThumb::drag(const eng::Touch& touch) {
     if (progress < kSnap || progress > 1 - kSnap)
         progress = std::round(progress);
     view_->setOffset({0, eng::mix(view_->startOffset().y, view_->endOffset().y, progress)});
-}
-
-void ScrollThumb::follow() {
-    const float moved = view_->offset().y - std::exchange(lastOffset_, view_->offset().y);
-    const float hidden = view_->contentSize().height - view_->height();
-    if (!held_ && !viewHeld_ && hidden > 0)
-        moveBy(moved / hidden);
 }
 
 void ScrollThumb::dragView(const eng::Touch& touch) {

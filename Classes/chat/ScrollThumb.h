@@ -9,21 +9,17 @@ public:
     /// Both nodes must outlive the thumb, which must be anchored at its middle.
     void attach(eng::Node* thumb, eng::ScrollView* view);
 
-    /// Fits the thumb to the view's content and offset.
+    /// Fits the thumb to the view's content and offset. Only this, a drag of the thumb and a finger on the view move
+    /// the thumb: while the view glides on by itself, the thumb stays where the finger left it.
     void fit();
-    /// Goes with a view that has scrolled by itself, as it glides on, by as much of its travel as the view has of what
-    /// it hides. Not while a finger moves the thumb or the view.
-    void follow();
 
     /// Whether the touch has taken hold of the thumb.
     bool grab(const eng::Touch& touch);
     void drag(const eng::Touch& touch);
-    /// A finger has taken hold of the view.
-    void holdView() { viewHeld_ = true; }
     /// The finger that drags the view moves the thumb the other way, by as much of its travel as the move is of what
     /// the view hides. So it keeps pace with the finger from the first point, where the view waits to tell a drag.
     void dragView(const eng::Touch& touch);
-    void release() { held_ = viewHeld_ = false; }
+    void release() { held_ = false; }
     [[nodiscard]] bool isHeld() const { return held_; }
 
 private:
@@ -39,8 +35,5 @@ private:
     eng::ScrollView* view_ = nullptr;
     eng::Rect track_;
     float fullScale_ = 1;
-    /// The view's offset when the thumb last heard of it.
-    float lastOffset_ = 0;
     bool held_ = false;
-    bool viewHeld_ = false;
 };

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMostCommonStars = 3;
 constexpr int kBoxZ = 1000;
+constexpr int kMarkZ = 3;
 
 bool isRare(const heroItemData* pet) {
     return pet->star > kMostCommonStars;
@@ -47,7 +48,7 @@ bool cs_mainLayer::canSelect(const heroItemData& pet) const {
 std::vector<const heroItemData*> cs_mainLayer::selectedPets() const {
     std::vector<const heroItemData*> selected;
     for (const heroItemData* pet : pets()) {
-        if (isSelectItem(*pet))
+        if (isSelectItem(*pet) || autoChosen_.contains(pet->chaid))
             selected.push_back(pet);
     }
     return selected;
@@ -63,8 +64,24 @@ int cs_mainLayer::totalPrice() const {
 void cs_mainLayer::fillCell(Row& cell, int index) {
     heroItemData* pet = petAt(index);
     drawn_.insert(pet->chaid);
+    const bool ticked = isSelectItem(*pet);
     drawPetCell(cell, sampleCell(), pet,
-                {.hazy = !canSelect(*pet), .ticked = isSelectItem(*pet), .showsLock = hub().isInTeam(pet->chaid) == 0});
+                {.hazy = !canSelect(*pet) || ticked || autoChosen_.contains(pet->chaid),
+                 .showsLock = hub().isInTeam(pet->chaid) == 0});
+    if (!ticked)
+        return;
+    auto* mark = cell.node()->addChild(eng::Sprite::create("ccbResources/out_ui/dagou.png"), kMarkZ, index);
+    mark->setAnchor({0, 0});
+    mark->setPosition(markPlace(*mark));
+}
+
+eng::Vec2 cs_mainLayer::markPlace(const eng::Node& mark) const {
+    // Half an icon from where the rows begin, and as high as half an icon and half the mark above the row's foot; the
+    // cell and the icon begin at the icon's corner, which stands on the row's gap.
+    const eng::Node* icon = sampleCell();
+    const float width = icon->width();
+    const float rowGap = std::trunc(icon->y() - templates().secondRow->y() - icon->height());
+    return {width / 2 - (icon->x() - templates().area->x()), width / 2 + mark.height() / 2 - rowGap};
 }
 
 void cs_mainLayer::onCellTapped(int index) {
@@ -111,12 +128,19 @@ void cs_mainLayer::chushou_ok() {
 void cs_mainLayer::autoSelling_callBack() {
     playClick();
     selection_.clear();
+    autoChosen_.clear();
+    // Greyed, without a mark, and as many as there are: only a choice by hand stops at ten.
     for (const heroItemData* pet : pets()) {
         if (drawn_.contains(pet->chaid) && !isRare(pet) && pet->race != kSnackRace && isSpare(*pet))
-            selection_.insert(pet->chaid);
+            autoChosen_.insert(pet->chaid);
     }
     showSelection();
     showCommonText(true);
+}
+
+void cs_mainLayer::cancelAutoSell() {
+    autoChosen_.clear();
+    chushou_clear();
 }
 
 void cs_mainLayer::fanhui() {

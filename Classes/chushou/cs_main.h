@@ -18,7 +18,7 @@ public:
 private:
     void fillCell(Row& cell, int index) override;
     void onCellTapped(int index) override;
-    void onGapTapped() override { playClick(); }
+    void onGapTapped(bool /*inColumn*/) override { playClick(); }
     void onCellHeld(int index) override { showDetails(petAt(index)); }
     void ItemSort() override;
 
@@ -28,6 +28,8 @@ private:
     [[nodiscard]] std::vector<const heroItemData*> selectedPets() const;
     [[nodiscard]] int totalPrice() const;
     void showSelection();
+    /// Where a ticked pet's mark stands in its cell.
+    [[nodiscard]] eng::Vec2 markPlace(const eng::Node& mark) const;
     void updateNumData();
 
     void chushou_clear();
@@ -42,7 +44,7 @@ private:
     void sell_ok();
     void sell_cancel() { playCancel(); }
     void sureAutoSell();
-    void cancelAutoSell() { chushou_clear(); }
+    void cancelAutoSell();
 
     void send_405();
     void rec_405(const Reply& reply);
@@ -51,6 +53,8 @@ private:
     std::set<int> selection_;
     /// The chaids of the pets that have come into view. The automatic choice takes no pet that was never seen.
     std::set<int> drawn_;
+    /// What the automatic choice has taken, while its question is open.
+    std::set<int> autoChosen_;
     eng::Ref<eng::Button> clear_, sell_;
     eng::Ref<eng::Label> price_, selectedCount_, bag_;
 };

@@ -19,7 +19,6 @@ void haoyou_mainLayer::bind(eng::Binder& layout) {
 }
 
 void haoyou_mainLayer::onLoaded() {
-    takeTouches(priority::kPopup);
     hub().shejiao_cishu();
     takeFriends();
     capacity_->setNumber(gameData().playerRecord.friendCount);
@@ -39,9 +38,8 @@ void haoyou_mainLayer::fillRow(Row& row, int index) {
         row.label(age_, friendAgeText(player.time));
 }
 
-bool haoyou_mainLayer::onTouchBegan(const eng::Touch& /*touch*/) {
+void haoyou_mainLayer::onFingerMoved() {
     held_ = false;
-    return false;
 }
 
 void haoyou_mainLayer::onRowTapped(int index, eng::Vec2 /*point*/) {

@@ -10,13 +10,13 @@ public:
 
     void bind(eng::Binder& layout) override;
     void onLoaded() override;
-    bool onTouchBegan(const eng::Touch& touch) override;
 
 private:
     int rowCount() override { return static_cast<int>(friends_.size()); }
     void fillRow(Row& row, int index) override;
     void onRowTapped(int index, eng::Vec2 point) override;
     bool onRowHeld(int index, eng::Vec2 point) override;
+    void onFingerMoved() override;
 
     void haoyou_paixu();
     void friendSort();
@@ -25,7 +25,8 @@ private:
     std::vector<FriendRef> friends_;
     PlayerRow playerRow_;
     eng::Ref<eng::Label> age_, ageCaption_, count_, capacity_;
-    /// The finger has rested on a row: it may still scroll the list, but no longer taps.
+    /// The finger has rested on a row. Until a finger moves again, on this touch or a later one, no tap opens a
+    /// friend's actions.
     bool held_ = false;
 };
 using haoyou_mainLoader = eng::LoaderOf<haoyou_mainLayer>;

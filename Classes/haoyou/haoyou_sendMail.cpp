@@ -7,7 +7,7 @@
 
 namespace {
 
-/// Where a touch opens the keyboard, in the panel's points.
+/// Where a touch opens the keyboard, in the screen's points: it stays put when a tall window moves the panel down.
 constexpr eng::Rect kTextArea{70, 240, 500, 380};
 
 } // namespace
@@ -33,7 +33,7 @@ void haoyou_sendMailLayer::onLoaded() {
 }
 
 bool haoyou_sendMailLayer::onTouchBegan(const eng::Touch& touch) {
-    if (!kTextArea.contains(panel_->toLocal(touch.location)))
+    if (!kTextArea.contains(toLocal(touch.location)))
         return true;
     text_->focus();
     return false;

@@ -8,8 +8,11 @@
 
 namespace {
 
+/// Only the first of that id: a list that names a player twice keeps the other record.
 void removePlayer(std::vector<FriendRef>& players, int id) {
-    std::erase_if(players, [id](const FriendRef& player) { return player->id == id; });
+    const auto found = std::ranges::find(players, id, [](const FriendRef& player) { return player->id; });
+    if (found != players.end())
+        players.erase(found);
 }
 
 } // namespace

@@ -26,17 +26,11 @@ void shejiao_yaoqingLayer::onLoaded() {
     const PlayerRecord& player = gameData().playerRecord;
     ownCode_->setText(player.invitation_code);
     rewardCount_->setNumber(player.inviteRewardCount);
-    input_ = addInputBox(inputModel_, getConfigOfchinese("input_invitation"));
-    if (player.useinvitation)
-        showUsed();
-}
-
-void shejiao_yaoqingLayer::showUsed() {
-    use_->setEnabled(false);
-    input_->unfocus();
-    input_->setTouchEnabled(false);
-    input_->setText({});
-    input_->setPlaceholder(getConfigOfchinese("invitation_used"));
+    input_ = addInputBox(inputModel_);
+    if (player.useinvitation) {
+        input_->setTouchEnabled(false);
+        use_->setEnabled(false);
+    }
 }
 
 void shejiao_yaoqingLayer::InvitationShare() {
@@ -55,8 +49,9 @@ void shejiao_yaoqingLayer::useInvitation() {
 }
 
 void shejiao_yaoqingLayer::useInvitationResult(const Reply& reply) {
+    // The box keeps what was typed; the record that the next showing reads comes from the server.
     if (reply.ok())
-        showUsed();
+        use_->setEnabled(false);
     else
         showRefusal(reply);
 }

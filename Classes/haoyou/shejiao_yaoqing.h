@@ -16,7 +16,6 @@ private:
     void InvitationShare();
     void useInvitation();
     void useInvitationResult(const Reply& reply);
-    void showUsed();
 
     ScreenFrame frame_;
     eng::Ref<eng::Node> panel_;

@@ -13,11 +13,12 @@ protected:
     void pointAtStarter(int step, eng::Vec2 textShift);
 
     [[nodiscard]] virtual bool isEligible(const heroItemData& pet) const = 0;
+    /// Clicks, as the evolution grid does wherever the tap falls.
+    void onGapTapped(bool /*inColumn*/) override { playClick(); }
 
 private:
     void fillCell(Row& cell, int index) override;
     void onCellTapped(int index) override;
-    void onGapTapped() override { playClick(); }
     void fanhui();
     [[nodiscard]] heroItemData* starter() const;
     void guideToSelectMainPet();

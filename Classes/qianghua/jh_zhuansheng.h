@@ -15,7 +15,11 @@ private:
     void onEnterFinished() override { showGuide(); }
     void fillCell(Row& cell, int index) override;
     void onCellTapped(int index) override;
-    void onGapTapped() override { playClick(); }
+    /// Only in a column: a tap between two is no tap.
+    void onGapTapped(bool inColumn) override {
+        if (inColumn)
+            playClick();
+    }
     void ItemSort() override;
 
     /// Whether the pet could ever be fed to the base.

@@ -45,7 +45,7 @@ void qh_attributeLayer::qianghuaxiangqing() {
 
 void qh_attributeLayer::showInfoBefore(heroItemData* pet) {
     panel_.show(pet);
-    skillRose_->setVisible(pet->skilllv != before_->skilllv);
+    skillRose_->setVisible(false);
 }
 
 void qh_attributeLayer::showInfoAfter() {
@@ -83,21 +83,25 @@ void qh_attributeLayer::showInfoEnd() {
     unschedule(&qh_attributeLayer::showInfoAfter);
     after_ = latestRecord();
     gameData().setSelectItem(after_);
-    showInfoBefore(after_);
     if (after_->level >= after_->maxLevel)
         hub().huanshou_cishu();
     showGuide(*after_);
     PlayerMgr::GetInstance()->setSoundEffect(PlayerMgr::SE_CHENGGONG);
 }
 
-bool qh_attributeLayer::onTouchBegan(const eng::Touch& /*touch*/) {
+void qh_attributeLayer::skipToTheEnd() {
     showInfoEnd();
+    showInfoBefore(after_);
+}
+
+bool qh_attributeLayer::onTouchBegan(const eng::Touch& /*touch*/) {
+    skipToTheEnd();
     return true;
 }
 
 void qh_attributeLayer::onContinueEnhancedClick() {
     if (!stepDone(kEvolutionLesson))
-        showInfoEnd();
+        skipToTheEnd();
     else if (animationFinished_)
         hub().openqh_startup();
 }
@@ -107,7 +111,7 @@ void qh_attributeLayer::fanhui() {
     if (stepDone(kEvolutionLesson))
         hub().openqh_beibao();
     else
-        showInfoEnd();
+        skipToTheEnd();
 }
 
 void qh_attributeLayer::showGuide(const heroItemData& pet) {

@@ -18,7 +18,10 @@ private:
     /// One frame of the counting.
     void showInfoAfter();
     void showLevelUp();
+    /// At the natural end the numbers stay as the last frame left them.
     void showInfoEnd();
+    /// Ends the counting and shows the numbers that the hub has, without the mark of a risen skill.
+    void skipToTheEnd();
     /// The pet as the hub has it now.
     [[nodiscard]] eng::Ref<heroItemData> latestRecord() const;
 

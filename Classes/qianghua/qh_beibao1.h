@@ -13,6 +13,11 @@ public:
 private:
     void onEnterFinished() override { showGuide(); }
     [[nodiscard]] bool isEligible(const heroItemData& pet) const override;
+    /// Only in a column: a tap between two is no tap.
+    void onGapTapped(bool inColumn) override {
+        if (inColumn)
+            playClick();
+    }
     void ItemSort() override;
     void showGuide();
 };

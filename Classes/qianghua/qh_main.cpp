@@ -63,11 +63,15 @@ void qh_mainLayer::fillRow(Row& row, int index) {
 }
 
 void qh_mainLayer::show_canEvolutionPetCount(Row& row) const {
-    row.add(countBadge(hub().getCanEvolutionPetCount()), badge_);
+    const int count = hub().getCanEvolutionPetCount();
+    row.add(countBadge(count), badge_);
+    // The hint to evolve comes with the first badge that shows a pet ready for it.
+    if (count > 0 && stepDue(21004, 20004))
+        triggerToEvolution();
 }
 
 void qh_mainLayer::show_newPet(Row& row) const {
-    row.add(countBadge(hub().getNewPetCount()), badge_);
+    row.add(countBadge(hub().getNewPetCount()), badge_)->setAnchor({0, 0});
 }
 
 void qh_mainLayer::onRowTapped(int index, eng::Vec2 /*point*/) {
@@ -76,8 +80,6 @@ void qh_mainLayer::onRowTapped(int index, eng::Vec2 /*point*/) {
 }
 
 void qh_mainLayer::showGuide() {
-    if (stepDue(21004, 20004) && hub().getCanEvolutionPetCount() > 0)
-        return triggerToEvolution();
     if (stepDone(10002))
         return;
 

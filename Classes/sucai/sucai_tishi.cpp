@@ -36,8 +36,8 @@ void sucai_tishiLayer::onLoaded() {
 void sucai_tishiLayer::showRecipe() {
     const tb_composite_formula* row = gameData().getConfigOftb_composite_formula(stuffId_);
     const tb_composite_formula formula = row ? *row : tb_composite_formula();
-    composite_->setEnabled(hasIngredients(formula) &&
-                           hasMaterials(hub().materialCounts(), formula.stuffId, formula.stuffcount));
+    // Without a recipe the button stays: the server is the one to refuse it.
+    composite_->setEnabled(hasMaterials(hub().materialCounts(), formula.stuffId, formula.stuffcount));
 
     float lastX = 0;
     for (std::size_t i = 0; i < ingredients_.size(); ++i) {

@@ -19,6 +19,7 @@ void CollectPetPackageLayer::bind(eng::Binder& layout) {
     layout.member("num1", collected_);
     layout.member("num2", total_);
     layout.member("colorLayer", tint_);
+    layout.member("node_func", footer_);
     layout.button("fanhui", this, &CollectPetPackageLayer::fanhui);
     layout.button("biandui_paixu", this, &CollectPetPackageLayer::fengxiang);
 }
@@ -27,7 +28,10 @@ void CollectPetPackageLayer::onLoaded() {
     gameData().openMode = OpenMode::CollectionBook;
     shiftDown({tint_}, 0.5F);
     total_->setNumber(cellCount());
+    // Only the title, the counts and the description rise above the list; the buttons stay where the layout has them.
+    const int footerZ = footer_->z();
     showGrid("tujian");
+    footer_->setZ(footerZ);
     listen(cmd::kCollection, this, &CollectPetPackageLayer::rec_408);
     send_408();
 }

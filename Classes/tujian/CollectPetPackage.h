@@ -22,7 +22,7 @@ private:
     void fengxiang() { playClick(); }
 
     eng::Ref<eng::Label> number_, collected_, total_;
-    eng::Ref<eng::Node> tint_;
+    eng::Ref<eng::Node> tint_, footer_;
 };
 using CollectPetPackageLoader = eng::LoaderOf<CollectPetPackageLayer>;
 using CollectPetPackage = ScreenHost<CollectPetPackageLayer>;

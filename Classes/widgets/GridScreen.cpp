@@ -51,11 +51,18 @@ std::optional<int> GridScreen::cellUnder(int row, eng::Vec2 point, ColumnReach r
     return std::nullopt;
 }
 
+bool GridScreen::isInSomeColumn(eng::Vec2 point) const {
+    for (int column = 0; column < kColumns; ++column)
+        if (isInColumn(point - shiftOf(column), sampleCell(), columns_.tap))
+            return true;
+    return false;
+}
+
 void GridScreen::onRowTapped(int index, eng::Vec2 point) {
     if (const std::optional<int> cell = cellUnder(index, point, columns_.tap))
         onCellTapped(*cell);
     else
-        onGapTapped();
+        onGapTapped(isInSomeColumn(point));
 }
 
 bool GridScreen::onRowHeld(int index, eng::Vec2 point) {

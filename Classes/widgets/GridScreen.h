@@ -52,8 +52,8 @@ protected:
     virtual void fillCell(Row& cell, int index) = 0;
     /// Plays no sound.
     virtual void onCellTapped(int /*index*/) {}
-    /// A tap on a row has met no cell: it fell between two columns, or after the last cell.
-    virtual void onGapTapped() {}
+    /// A tap on a row has met no cell. `inColumn`: it fell in a column after the last cell, not between two columns.
+    virtual void onGapTapped(bool /*inColumn*/) {}
     /// Only for a grid whose columns say that it holds.
     virtual void onCellHeld(int /*index*/) {}
 
@@ -70,6 +70,7 @@ private:
     /// Between one cell's end and the next one's start, as the cells stand.
     [[nodiscard]] float columnGap() const;
     std::optional<int> cellUnder(int row, eng::Vec2 point, ColumnReach reach);
+    [[nodiscard]] bool isInSomeColumn(eng::Vec2 point) const;
 
     eng::Ref<eng::Node> rightCell_;
     GridColumns columns_;

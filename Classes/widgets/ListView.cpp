@@ -121,6 +121,7 @@ bool ListView::onTouchBegan(const eng::Touch& touch) {
 void ListView::onTouchMoved(const eng::Touch& touch) {
     press_.moved();
     forwarder_.moved(touch);
+    source_->onFingerMoved();
 }
 
 void ListView::onTouchEnded(const eng::Touch& touch) {

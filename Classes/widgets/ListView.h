@@ -16,6 +16,8 @@ public:
     virtual void onRowTapped(int /*index*/, eng::Vec2 /*point*/) {}
     /// The finger has rested on the row. True uses the press up, so that no tap follows.
     virtual bool onRowHeld(int /*index*/, eng::Vec2 /*point*/) { return false; }
+    /// The finger of a touch that the list took has moved.
+    virtual void onFingerMoved() {}
 };
 
 struct ListOptions {

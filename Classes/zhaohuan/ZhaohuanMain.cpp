@@ -47,14 +47,18 @@ void ZhaohuanMainLayer::onLoaded() {
     showConvertDrewCount();
     updateBulletin();
     showBulletinPicture();
-    ShowActivityTime();
+    freeDrawLeft_ = zhaohuanManager::secondsToFreeDraw();
     schedule(&ZhaohuanMainLayer::updataTime, kCountdownSeconds);
     updataTime();
 
-    // The sale's terms are fetched once a run.
+    // The sale's terms are fetched once a run. Until they come, the sale's tag stays as the layout has it.
     listen(cmd::kDrawInfo, this, &ZhaohuanMainLayer::rec_413);
-    if (!gameData().GetPetActivityData().isObject())
+    if (gameData().GetPetActivityData().isObject()) {
+        ShowActivityTime();
+    } else {
+        showTenDrawPrice();
         send_413();
+    }
 }
 
 void ZhaohuanMainLayer::zhaohuanOfPt(eng::Node* button) {
@@ -105,10 +109,13 @@ void ZhaohuanMainLayer::showBulletinPicture() {
         banner_->setPictures(bulletins[chosen].contentsImage, bulletins[chosen].contentsImage);
 }
 
-void ZhaohuanMainLayer::ShowActivityTime() {
-    const SummonTerms terms = zhaohuanManager::saleTerms();
-    tenPrice_->setNumber(superDrawPrice(gameData().reduceCrystal, kTenDraw, terms));
+void ZhaohuanMainLayer::showTenDrawPrice() {
+    tenPrice_->setNumber(superDrawPrice(gameData().reduceCrystal, kTenDraw, zhaohuanManager::saleTerms()));
+}
 
+void ZhaohuanMainLayer::ShowActivityTime() {
+    showTenDrawPrice();
+    const SummonTerms terms = zhaohuanManager::saleTerms();
     const bool onSale = terms.discount != 0 || terms.rebate != 0;
     saleTag_->setVisible(onSale);
     saleCountdown_->setVisible(onSale);
@@ -117,12 +124,16 @@ void ZhaohuanMainLayer::ShowActivityTime() {
 }
 
 void ZhaohuanMainLayer::updataTime() {
-    const int secondsLeft = zhaohuanManager::secondsToFreeDraw();
-    const bool isFree = secondsLeft <= 0;
-    freeCountdown_->setText(isFree ? getConfigOfchinese("ts_mianfei") : clockText(secondsLeft));
-    singlePrice_->setNumber(isFree ? 0 : gameData().reduceCrystal);
-    if (isFree)
+    // This reads what the run before found, so the free text follows the countdown's 00:00:00 by one run.
+    if (freeDrawLeft_ <= 0) {
+        freeCountdown_->setText(getConfigOfchinese("ts_mianfei"));
+        singlePrice_->setNumber(0);
         unschedule(&ZhaohuanMainLayer::updataTime);
+        return;
+    }
+    freeDrawLeft_ = zhaohuanManager::secondsToFreeDraw();
+    freeCountdown_->setText(clockText(freeDrawLeft_));
+    singlePrice_->setNumber(gameData().reduceCrystal);
 }
 
 void ZhaohuanMainLayer::showGuide() {
@@ -130,12 +141,11 @@ void ZhaohuanMainLayer::showGuide() {
         return;
     const float drop = screenOffset() / 2;
     if (!stepDone(milestone::kFreeDraw)) {
-        // The bubble sits over the banner, above the offer's text, which the player should read before drawing.
         showPointer({.step = milestone::kFreeDraw,
                      .mark = GuidePointer::Unmarked,
                      .rect = {70, 200 - drop, 240, 60},
                      .finger = GuidePointer::Tilted,
-                     .tip = GuideTip{{335, 446 - drop}, {360, 100}, MaskLayer::Short, {80, 0}},
+                     .tip = GuideTip{{335, 400 - drop}, {360, 100}, MaskLayer::Short, {80, 0}},
                      .parent = this},
                     guideToFreeCall);
     } else if (stepDone(milestone::kPointDraw - 1)) {

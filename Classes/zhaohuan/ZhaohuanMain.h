@@ -26,6 +26,7 @@ private:
     void showConvertDrewCount();
     void updateBulletin();
     void showBulletinPicture();
+    void showTenDrawPrice();
     void ShowActivityTime();
     void updataTime();
 
@@ -39,6 +40,8 @@ private:
     eng::Ref<eng::Sprite> drawsBadge_, exchangesBadge_;
     eng::Ref<eng::Label> points_, eventText_, freeCountdown_, saleCountdown_;
     eng::Ref<eng::Label> pointPrice_, singlePrice_, tenPrice_;
+    /// Seconds to the free draw, as the countdown last found them.
+    int freeDrawLeft_ = 0;
 };
 using ZhaohuanMainLoader = eng::LoaderOf<ZhaohuanMainLayer>;
 using ZhaohuanMain = ScreenHost<ZhaohuanMainLayer>;

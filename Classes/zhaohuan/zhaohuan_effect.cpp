@@ -12,8 +12,8 @@ void zhaohuan_effectLayer::bind(eng::Binder& layout) {
 }
 
 void zhaohuan_effectLayer::onLoaded() {
+    // Only the veil, which must reach the foot of a tall window; the altar hangs from the top with the design.
     shiftDown({veil_});
-    shiftDown({backdrop_}, 0.5F);
 
     const std::vector<int> drawn = zhaohuanManager::getZhaohuanData()->drawnPetIds();
     for (std::size_t i = 0; i < kBallCount; ++i) {

@@ -36,7 +36,7 @@ void Zhaohuan_qijiLayer::onLoaded() {
 void Zhaohuan_qijiLayer::fillRow(Row& row, int index) {
     const qiji_data& offer = offers_.at(index);
     row.background("ccbResources/out_ui/zhaohuan_04diban.png");
-    row.label(timeLeft_, timeLeftText(offer.endTime - gameData().playerRecord.time, 1));
+    row.label(timeLeft_, timeLeftText(std::trunc(offer.endTime) - std::trunc(gameData().playerRecord.time), 1));
     const bool allHeld = addRequiredPets(row, offer);
 
     row.sprite(rewardPlate_, "ccbResources/out_ui/zhaohuan_04diban2.png");

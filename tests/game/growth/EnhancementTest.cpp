@@ -125,6 +125,36 @@ TEST_F(Enhancement, OnlySparePetsCanBeTickedAndFiveAtMost) {
     EXPECT_TRUE(chosenIds().empty());
 }
 
+TEST_F(Enhancement, ATapBetweenTwoColumnsOfAPickerIsSilentButTheEvolutionGridClicks) {
+    playAtHome();
+    const int base = givePet(kFox);
+    const std::tuple<const char*, std::function<void()>, std::size_t> grids[] = {
+        {"base picker", [] { hub().openqh_beibao(); }, 0},
+        {"food picker",
+         [&] {
+             gameData().setSelectItem(hub().getPetInfo(base));
+             hub().openXuanzeBeibao();
+         },
+         0},
+        {"evolution grid", [] { hub().openjh_beibao(); }, 1},
+    };
+    for (const auto& [grid, open, clicks] : grids) {
+        open();
+        wait(1);
+        const auto pets = hub().getallItem();
+        const eng::Rect left = cellOf(pets.at(0)->chaid)->windowBounds();
+        const eng::Rect right = cellOf(pets.at(1)->chaid)->windowBounds();
+        ASSERT_LT(left.maxX(), right.x) << grid;
+        audio.effects.clear();
+        tapAt({(left.maxX() + right.x) / 2, left.middle().y});
+        EXPECT_EQ(audio.effects.size(), clicks) << grid;
+        tapAt(left.middle());
+        EXPECT_EQ(audio.effects.size(), clicks + 1) << grid;
+        hub().openzhuangtaiLoad();
+        step();
+    }
+}
+
 TEST_F(Enhancement, AFailureStaysOnTheScreenWithItsFood) {
     playAtHome();
     const int food = givePet(kSmallSnack);
@@ -187,6 +217,28 @@ TEST_F(Enhancement, ASnackCannotBeTheBase) {
     EXPECT_TRUE(shown<newXiangQingLayer>());
 }
 
+TEST_F(Enhancement, TheCountingEndsOnItsLastFrameAndATouchShowsTheRecordWithoutTheSkillMark) {
+    playAtHome();
+    const PetRef after = hub().getPetInfo(givePet(kFox, 5, [](server::Pet& pet) { pet.skillLevel = 2; }));
+    // A record whose bar is half full of a level twice as long as the table's.
+    const int need = gameData().getConfigOftb_pet_experience(5, templateOf(*after).exp_type);
+    after->levelExp = 2 * need;
+    after->exp = need;
+    const PetRef before = zhujiemian::getPetTempInfo(kFox);
+    before->chaid = after->chaid;
+    before->level = 5;
+    before->exp = 0;
+    before->levelExp = need;
+    gameData().setSelectItem(before);
+    hub().openQianghuaAti();
+    wait(2);
+    EXPECT_EQ(onScreen("exp"), std::to_string(need / 2));
+    EXPECT_TRUE(named("upSkillLv"));
+    tapAt({320, 480});
+    EXPECT_EQ(onScreen("exp"), std::to_string(need));
+    EXPECT_FALSE(named("upSkillLv"));
+}
+
 TEST_F(Enhancement, TheResultEndsWhateverTheRecordsSay) {
     playAtHome();
     const int petId = givePet(kFox, 5, [](server::Pet& pet) { pet.skillLevel = 2; });
@@ -203,9 +255,11 @@ TEST_F(Enhancement, TheResultEndsWhateverTheRecordsSay) {
     EXPECT_EQ(onScreen("lv"), "5");
     before->level = 5;
     showResultOf(before);
-    EXPECT_TRUE(named("upSkillLv")) << "although the bar had nowhere to go";
+    EXPECT_FALSE(named("upSkillLv")) << "the bar had nowhere to go, so the counting ended before it";
     before->level = 9;
     showResultOf(before);
+    EXPECT_EQ(onScreen("lv"), "9") << "the counting had nowhere to go";
+    tapAt({320, 480});
     EXPECT_EQ(onScreen("lv"), "5");
 
     EXPECT_TRUE(named("nextexp"));

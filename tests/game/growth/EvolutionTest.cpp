@@ -162,13 +162,16 @@ TEST_P(TourEvolution, FusingMaterials) {
     EXPECT_FALSE(isEnabled("composite"));
 }
 
-TEST_F(Evolution, AnUnknownMaterialCannotBeFused) {
+TEST_F(Evolution, AnUnknownMaterialShowsOnlyItselfAndLeavesItsFusingToTheServer) {
     playAtHome();
     openMenuRow("Materials");
     named("label_bg1")->setTag(99);
     tap("label_bg1");
-    EXPECT_FALSE(isEnabled("composite"));
     EXPECT_FALSE(named("menu_stuff1"));
+    tap("composite");
+    settle();
+    EXPECT_EQ(lastRequest(cmd::kSynthesize)["stuffId"].asInt(), 99);
+    EXPECT_FALSE(shown<sucai_tishi>());
     hub().openStuffInfo(99);
     EXPECT_EQ(textOf("count"), "0");
     EXPECT_FALSE(named("spirit1"));

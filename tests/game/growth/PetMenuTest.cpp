@@ -1,3 +1,4 @@
+#include "guide/GuideMgr.h"
 #include "qianghua/qh_main.h"
 #include "tests/game/growth/GrowthFixture.h"
 
@@ -9,15 +10,20 @@ constexpr int kBagRow = 4;
 
 class PetMenu : public test::GrowthGame {
 protected:
-    /// The picture of the count badge on a row of the menu; empty when it has none.
-    [[nodiscard]] std::string badgeOf(int row) const {
+    /// The count badge on a row of the menu; null when it has none.
+    [[nodiscard]] eng::Sprite* badgeAt(int row) const {
         const eng::Node* shownRow = shown<qh_mainLayer>()->list()->rowAt(row);
         const auto badges = nodes([shownRow](eng::Node& node) {
             const auto* sprite = dynamic_cast<eng::Sprite*>(&node);
             return sprite && shownRow->encloses(sprite) &&
                    sprite->pictureName().starts_with("ccbResources/out_ui/cishu_");
         });
-        return badges.empty() ? "" : static_cast<eng::Sprite*>(badges.front())->pictureName();
+        return badges.empty() ? nullptr : static_cast<eng::Sprite*>(badges.front());
+    }
+    /// Its picture; empty when it has none.
+    [[nodiscard]] std::string badgeOf(int row) const {
+        const eng::Sprite* badge = badgeAt(row);
+        return badge ? badge->pictureName() : "";
     }
 };
 
@@ -58,6 +64,33 @@ TEST_F(PetMenu, BadgesCountThePetsReadyToEvolveAndTheNewOnes) {
     tap("kuaijie_huanshou");
     wait(1);
     EXPECT_EQ(badgeOf(kBagRow), "ccbResources/out_ui/cishu_1.png");
+}
+
+TEST_F(PetMenu, TheEvolveBadgeIsAnchoredLikeItsTemplateAndTheBagBadgeByItsCorner) {
+    playAtHome();
+    givePet(kFox, 25);
+    hub().getallItem().front()->isNewInBag = true;
+    tap("kuaijie_huanshou");
+    wait(1);
+    eng::Node* model =
+        nodes([](eng::Node& node) { return node.name() == "cishu_01" && dynamic_cast<eng::Sprite*>(&node) == nullptr; },
+              true)
+            .at(0);
+    model->setAnchor({0.5F, 0.5F});
+    shown<qh_mainLayer>()->list()->refresh();
+    EXPECT_EQ(badgeAt(kEvolveRow)->anchor(), eng::Vec2(0.5F, 0.5F));
+    EXPECT_EQ(badgeAt(kBagRow)->anchor(), eng::Vec2(0, 0));
+}
+
+TEST_F(PetMenu, TheHintToEvolveComesWithItsBadgeAndLeavesTheLessonItsOwnPointer) {
+    playAtHome();
+    givePet(kFox, 25);
+    undoSteps(10002, 10002);
+    undoSteps(21004, 21004);
+    tap("kuaijie_huanshou");
+    wait(1);
+    EXPECT_TRUE(stepDone(21004));
+    EXPECT_TRUE(stepDone(10002));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "chushou/cs_main.h"
 #include "tests/game/growth/GrowthFixture.h"
 #include "tujian/CollectPetPackage.h"
+#include "widgets/ScreenFrame.h"
 
 namespace {
 
@@ -94,9 +95,37 @@ TEST_F(Selling, TheAutomaticChoiceTakesOnlySpareCommonPets) {
     openMenuRow("Sell");
     tapPet(fox);
     tap("autoSelling_callBack");
+    // What it takes is greyed, with no mark; the choice by hand is gone.
+    EXPECT_EQ(countPictures("dagou.png"), 0);
+    EXPECT_TRUE(isGreyed(cellOf(first)));
+    EXPECT_FALSE(isGreyed(cellOf(fox)));
     tap("sure2");
     settle();
     EXPECT_THAT(lastRequest(cmd::kSellPets)["tid"].asInts(), UnorderedElementsAre(first, last));
+}
+
+TEST_F(Selling, ATicksMarkStandsHalfAnIconFromWhereTheRowsBegin) {
+    playAtHome();
+    keepOnlyTeams();
+    const int slime = givePet(kSlime);
+    openMenuRow("Sell");
+    tapPet(slime);
+    const auto templateNamed = [this](const std::string& name) {
+        return nodes([&](eng::Node& node) { return node.name() == name; }, true).at(0);
+    };
+    const eng::Node* first = templateNamed("micon01");
+    const float width = first->width();
+    const float rowGap = std::trunc(first->y() - templateNamed("micon06")->y() - first->height());
+    const float indent = first->x() - templateNamed("view_rec")->x();
+    const eng::Rect icon = cellOf(slime)->windowBounds();
+    const auto marks = nodes([](eng::Node& node) {
+        const auto* sprite = dynamic_cast<eng::Sprite*>(&node);
+        return sprite && sprite->pictureName() == "ccbResources/out_ui/dagou.png";
+    });
+    ASSERT_EQ(marks.size(), 1U);
+    const eng::Rect mark = marks[0]->windowBounds();
+    EXPECT_NEAR(mark.x - icon.x, width / 2 - indent, 0.01);
+    EXPECT_NEAR(mark.y - icon.y, width / 2 + mark.height / 2 - rowGap, 0.01);
 }
 
 TEST_P(TourSelling, TheCollectionRemembersWhatWasSold) {
@@ -106,6 +135,10 @@ TEST_P(TourSelling, TheCollectionRemembersWhatWasSold) {
     wait(6);
     shot("collection");
     EXPECT_EQ(numberOf("num1"), std::ssize(savedCharacter().collection));
+    const auto* book = shown<CollectPetPackageLayer>();
+    for (const char* block : {"node_title", "node_showCount", "node_shouming"})
+        EXPECT_EQ(book->find<eng::Node>(block)->z(), kAboveListZ) << block;
+    EXPECT_EQ(book->find<eng::Node>("node_func")->z(), 0);
     EXPECT_EQ(numberOf("num2"), std::ssize(gameData().getAllTemplatePet()));
     const auto cell = [this](int templateId) {
         return shown<CollectPetPackageLayer>()->cellAt(templateId - 1)->children().at(1).get();

@@ -2,6 +2,7 @@
 #include "engine/input/Keyboard.h"
 #include "haoyou/friendSort.h"
 #include "haoyou/haoyou_main.h"
+#include "haoyou/haoyou_sendMail.h"
 #include "haoyou/shejiao_tishi.h"
 #include "maoxian/LevelMapMgr.h"
 #include "server/features/Mail.h"
@@ -206,19 +207,22 @@ TEST_F(Friends, SortingReordersTheListUnlessTheFingerSlipsOff) {
     EXPECT_EQ(columnTexts("label_day").front(), doChinese("friend_days", 3));
 }
 
-TEST_F(Friends, AStillTapWorksAfterAHoldAndBlankSpaceOpensNobody) {
+TEST_F(Friends, AHoldStopsStillTapsUntilAFingerMovesAndBlankSpaceOpensNobody) {
     befriendOther();
     hold(middleOf(named("micon01")), 0.6);
     ASSERT_TRUE(shown<newXiangQingLayer>());
     press("fanhui");
+    // The hold outlasts its touch: a later tap that does not move opens nobody.
+    press("label_name");
     hold(middleOf(named("label_name")), 0.6);
     tapAt({320, 400});
     EXPECT_TRUE(hub().isOpen(HubScreen::Friends));
-    // Here a tap must end less than 20 points from where it began.
+    // A finger that moves forgets the hold; here a tap must end less than 20 points from where it began.
     const eng::Vec2 name = middleOf(named("label_name"));
     drag(name, name + eng::Vec2(20, 0));
     EXPECT_TRUE(hub().isOpen(HubScreen::Friends));
-    press("label_name");
+    drag(name, name + eng::Vec2(5, 0));
+    rest();
     EXPECT_EQ(textOf("friendName"), "阿宝");
 }
 
@@ -246,6 +250,30 @@ TEST_F(Friends, AMailReachesTheFriendAndARefusedOneIsKept) {
     EXPECT_EQ(other().pushed(cmd::kMailList)["data"][0]["content"].asString(), "你好 %s!");
 }
 
+class TallFriends : public test::SocialTest {
+protected:
+    TallFriends() {
+        windowPixels = {720, 1280};
+        enterSocialHub();
+    }
+};
+
+TEST_F(TallFriends, TheComposersKeyboardAreaStaysWhereItIsWhenThePanelMovesDown) {
+    press("shejiao_haoyou");
+    pressRow("label_name", 0);
+    press("haoyou_youjian");
+    const auto* screen = shown<haoyou_sendMailLayer>();
+    ASSERT_GT(screenOffset(), 0);
+    const auto focusesAt = [&](eng::Vec2 point) {
+        tapAt(screen->toWindow({60, 400}));
+        EXPECT_FALSE(eng::keyboard().focused());
+        tapAt(screen->toWindow(point));
+        return eng::keyboard().focused();
+    };
+    EXPECT_TRUE(focusesAt({80, 610}));
+    EXPECT_FALSE(focusesAt({80, 230}));
+}
+
 TEST_F(Friends, AFriendIsRemovedOnlyWhenTheServerAgrees) {
     befriendOther();
     press("label_name");
@@ -260,6 +288,26 @@ TEST_F(Friends, AFriendIsRemovedOnlyWhenTheServerAgrees) {
     press("queding");
     EXPECT_TRUE(hub().isOpen(HubScreen::Friends));
     EXPECT_EQ(textOf("count"), "0");
+}
+
+TEST_F(Friends, AnAnswerOrADeletionTakesOneRecordOfAPlayerNamedTwice) {
+    push(cmd::kFriendList, R"({"result": true, "data": [
+        {"id": 7, "friendType": 1, "nickname": "a"}, {"id": 7, "friendType": 1, "nickname": "b"},
+        {"id": 8, "friendType": 0, "nickname": "c"}, {"id": 8, "friendType": 0, "nickname": "d"}]})");
+    const auto names = [](const std::vector<FriendRef>& players) {
+        std::vector<std::string> found;
+        for (const FriendRef& player : players)
+            found.push_back(player->nickname);
+        return found;
+    };
+    prepareReply(cmd::kDeleteFriend, R"({"result": true, "friendid": 7})");
+    shejiaoManager::send_10026(7);
+    rest();
+    EXPECT_THAT(names(service().getFriendVect()), ElementsAre("b"));
+    prepareReply(cmd::kAnswerFriendRequest, R"({"result": true, "friendId": 8})");
+    shejiaoManager::send_10025(8, shejiaoManager::Accept);
+    rest();
+    EXPECT_THAT(names(service().requestList()), ElementsAre("d"));
 }
 
 TEST_F(Friends, AnEntryWithNothingUsableOpensEveryScreenHarmlessly) {
@@ -289,13 +337,23 @@ TEST_F(Friends, AnInvitationCodeIsSharedAndAnotherUsedOnce) {
 
     other().call(cmd::kUseInvitation, jsonObject({{"invitation", textOf("yaoqingma")}}));
     other().collectPushes();
-    typeInto("yaoqingma2", other().call(cmd::kPlayerInfo)["data"]["invitation_code"].asString());
+    const std::string code = other().call(cmd::kPlayerInfo)["data"]["invitation_code"].asString();
+    typeInto("yaoqingma2", code);
     press("use");
+    // Only the button goes grey: the box keeps the code, and the keyboard.
     EXPECT_FALSE(isEnabled("use"));
+    EXPECT_EQ(textOf("yaoqingma2"), code);
+    tap("yaoqingma2");
+    EXPECT_TRUE(eng::keyboard().focused());
     press("fanhui");
     EXPECT_THAT(badge("cishu_03"), HasSubstr("cishu_8"));
+    // Once the record says so, the box and the button are both shut, and the box is empty.
+    gameData().playerRecord.useinvitation = true;
     press("shejiao_yaoqing");
     EXPECT_FALSE(isEnabled("use"));
+    EXPECT_EQ(textOf("yaoqingma2"), "");
+    tap("yaoqingma2");
+    EXPECT_FALSE(eng::keyboard().focused());
     EXPECT_EQ(textOf("count"), "1");
 }
 

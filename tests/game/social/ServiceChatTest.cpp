@@ -170,4 +170,27 @@ TEST_F(ServiceChat, AFingerOnTheLogMovesTheThumbTheOtherWayFromItsFirstPoint) {
     EXPECT_NEAR(thumb->y(), start, 0.01);
 }
 
+TEST_F(ServiceChat, TheThumbStaysWhileTheLogGlidesOn) {
+    open();
+    for (int id = 900; id < 960; ++id)
+        server().pushChat(chat::ServiceText{id, 1, 0, "Desk", "Hi"});
+    rest();
+    const eng::Node* thumb = named("progress");
+    const RichTextUI* log = shown<RichTextUI>();
+    // A flick: the finger lets go while it is still moving fast.
+    const eng::Vec2 from = middleOf(log);
+    eng::touches().press(from);
+    for (int i = 1; i <= 4; ++i) {
+        step();
+        eng::touches().move(from - eng::Vec2(0, 40.F * static_cast<float>(i)));
+    }
+    eng::touches().release(from - eng::Vec2(0, 160));
+    step();
+    const float thumbY = thumb->y();
+    const float offset = log->offset().y;
+    wait(1);
+    EXPECT_NE(log->offset().y, offset);
+    EXPECT_EQ(thumb->y(), thumbY);
+}
+
 } // namespace

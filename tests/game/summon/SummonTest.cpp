@@ -80,6 +80,31 @@ TEST_F(Summoning, TheFreeDrawComesBackAfterADayAndLabelAndPriceAgree) {
     EXPECT_EQ(savedCharacter().crystals, crystals);
 }
 
+TEST_F(Summoning, TheFreeTextComesOneRunAfterTheCountdownsLastSecond) {
+    openSummon();
+    CData& data = gameData();
+    data.playerInfoTime = CData::getCurTime();
+    data.playerRecord.drawtime = std::trunc(data.playerRecord.time) - kFreeDrawSeconds + 2;
+    reopen();
+    stepUntil([this] { return textOf("zhaohuan_03_cd") == "00:00:00"; }, "the countdown's last second", 4);
+    wait(0.4);
+    EXPECT_EQ(textOf("zhaohuan_03_cd"), "00:00:00");
+    wait(0.2);
+    EXPECT_EQ(textOf("zhaohuan_03_cd"), getConfigOfchinese("ts_mianfei"));
+}
+
+class TallSummoning : public Summoning {
+protected:
+    TallSummoning() { windowPixels = {720, 1280}; }
+};
+
+TEST_F(TallSummoning, OnlyTheVeilOfTheAnimationMovesDown) {
+    openSummon();
+    drawThese({1});
+    ASSERT_GT(screenOffset(), 0);
+    EXPECT_EQ(named("bg")->y(), 580) << "where the layout has it";
+}
+
 TEST_F(Summoning, ATenDrawCostsWhatTheButtonSays) {
     openSummon();
     const int crystals = gameData().crystalNum;
@@ -174,6 +199,7 @@ TEST_F(Summoning, UnreadableTermsAreAskedForAgainAndNoSaleShowsNoCountdown) {
     prepareReply(cmd::kDrawInfo, "{");
     reopen();
     EXPECT_FALSE(isLoading());
+    EXPECT_FALSE(named("zhaohuan_04_01_cd")) << "the sale's tag stays hidden, as the layout has it";
     prepareReply(cmd::kDrawInfo, R"({"discount": 0, "rebate": 0, "endtime": 0})");
     reopen();
     EXPECT_EQ(requests(cmd::kDrawInfo).size(), 2U);
@@ -205,6 +231,16 @@ TEST_F(Summoning, OnlyAWholeSetIsTraded) {
     waitForScreen(HubScreen::PetDetails);
     EXPECT_EQ(gameData().getSelectItem()->tempid, 41);
     EXPECT_EQ(hub().petCount(), pets - 4);
+}
+
+TEST_F(Summoning, AnExchangesTimeLeftCountsWholeSeconds) {
+    playAtHome();
+    push(cmd::kMiracleList, R"({"result": true, "data": [{"beginTime": 0, "endTime": 3600.4, "index": 1,
+                                  "convert": [{"result": 41, "value": [1]}]}]})");
+    gameData().playerRecord.time = 0.6;
+    hub().openZhaohuanqiji();
+    wait(0.5);
+    EXPECT_EQ(textOf("label_tian"), doChinese("qiji_leaveHour", 1));
 }
 
 using TourSummon = test::Tour<Summoning>;
@@ -248,6 +284,13 @@ TEST_P(TourSummon, TheFirstSummonsLesson) {
         EXPECT_FALSE(bubble->intersects(node->windowBounds())) << node->name();
     EXPECT_GE(bubble->y, 0);
     EXPECT_LE(bubble->maxY(), eng::director().windowSize().height);
+    // The bubble's middle stands as high above the button as the lesson wants it.
+    const auto bubbles = std::ranges::count_if(cue->overlay->children(), [](const auto& child) {
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(child.get());
+        return sprite && sprite->pictureName().find("Dialog") != std::string::npos &&
+               sprite->position() == eng::Vec2(335, 400 - screenOffset() / 2);
+    });
+    EXPECT_EQ(bubbles, 1);
 
     follower.obey(*cue);
     waitForScreen(HubScreen::SummonEffect);

@@ -154,7 +154,7 @@ protected:
             cell.sprite(sampleCell(), "ccbResources/out_ui/m_icon.png");
         }
         void onCellTapped(int index) override { events_.push_back(formatText("tap %d", index)); }
-        void onGapTapped() override { events_.push_back("gap"); }
+        void onGapTapped(bool inColumn) override { events_.push_back(inColumn ? "empty column" : "gap"); }
         void onCellHeld(int index) override { events_.push_back(formatText("hold %d", index)); }
 
         GridColumns columns_;
@@ -163,15 +163,15 @@ protected:
 
     ~Grid() override { stopEngine(); }
 
-    /// What a touch at that x on the first row of cells comes to.
-    std::vector<std::string> touch(GridColumns columns, float x, bool held) {
+    /// What a touch at that x on the first row of cells, or on the second, comes to.
+    std::vector<std::string> touch(GridColumns columns, float x, bool held, float y = 627) {
         std::vector<std::string> events;
         auto* screen = scene()->addChild(eng::create<Screen>(columns, events));
         step();
         if (held)
-            hold({x, 627}, 0.6);
+            hold({x, y}, 0.6);
         else
-            tapAt({x, 627});
+            tapAt({x, y});
         screen->removeFromParent();
         return events;
     }
@@ -198,6 +198,9 @@ TEST_F(Grid, AColumnReachesFromItsTemplatesPlaceAsFarAsTheGridSays) {
     };
     for (const auto& [columns, x, held, expected] : cases)
         EXPECT_EQ(touch(columns, x, held), expected) << x << (held ? " held" : " tapped");
+    // The second row has two cells: a tap in the third column meets none, but is no tap between two columns.
+    EXPECT_THAT(touch(unscaled, 370, false, 512), ElementsAre("empty column"));
+    EXPECT_THAT(touch(unscaled, 371, false, 512), ElementsAre("gap"));
 }
 
 TEST(Swipe, NeedsMoreThanFiftyPoints) {
