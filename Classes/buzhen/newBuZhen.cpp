@@ -131,8 +131,8 @@ void newBuZhenLayer::fillPage(Row& page) const {
     for (int slot = 1; slot <= kTeamSize; ++slot) {
         const Place& place = places_[slot - 1];
         Row block(page.add(eng::Node::create(), place.block), place.block);
-        block.sprite(place.icon, "ccbResources/out_ui/m_icon.png")->setTag(slot);
         block.sprite(place.frame, "ccbResources/out_ui/biandui_d.png");
+        block.sprite(place.icon, "ccbResources/out_ui/m_icon.png")->setTag(slot);
         block.copy(place.attackCaption);
         block.copy(place.recoveryCaption);
         if (const PetRef pet = team.get(slot)) {
