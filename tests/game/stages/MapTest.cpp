@@ -228,7 +228,9 @@ TEST_F(Maps, TheClaimLessonComesWithTheStageInfoOnceTheListsLessonIsDone) {
     EXPECT_TRUE(shown<MaskLayer>()) << "whether or not the stage has a reward to claim";
 }
 
-TEST_F(Maps, ATicketStageShowsItsStarsWithoutAVisitToTheAdventure) {
+// The summary reads a ticket stage's stars beside the adventure's, which the event map's answer fills too, and the
+// claim reaches the event map's list at once.
+TEST_F(Maps, ATicketStagesRewardIsClaimedWithoutAVisitToTheAdventureAndLeavesTheListAtOnce) {
     editPlayer([](Player& me) { me.stages[30101] = {301, {1, 1, 1}}; });
     openChapter(301);
     EXPECT_EQ(starsIn(30101), 3);
