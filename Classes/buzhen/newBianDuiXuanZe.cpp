@@ -32,10 +32,7 @@ void newBianDuiXuanZeLayer::fillCell(Row& cell, int index) {
 }
 
 void newBianDuiXuanZeLayer::showRemoval(Row& cell) const {
-    eng::Sprite* removal = cell.sprite(sampleCell(), "ccbResources/out_ui/yichu.png");
-    // An empty place has nothing to lose: the cell only leads back to the team.
-    if (!replaced_)
-        removal->setColor(heroItem::kHazy);
+    cell.sprite(sampleCell(), "ccbResources/out_ui/yichu.png");
 }
 
 void newBianDuiXuanZeLayer::onCellTapped(int index) {

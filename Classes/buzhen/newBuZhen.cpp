@@ -1,6 +1,7 @@
 #include "buzhen/newBuZhen.h"
 
 #include "CData.h"
+#include "TextLookup.h"
 #include "guide/GuideMgr.h"
 #include "guide/GuidePointer.h"
 #include "maoxian/MapParts.h"
@@ -67,15 +68,19 @@ bool newBuZhenLayer::onTouchBegan(const eng::Touch& touch) {
     return true;
 }
 
+void newBuZhenLayer::onTouchMoved(const eng::Touch& /*touch*/) {
+    press_.moved();
+    held_ = false;
+}
+
 void newBuZhenLayer::onTouchEnded(const eng::Touch& touch) {
     // Here anything short of a swipe is a tap, so the gesture only times the hold.
     press_.moved();
-    if (held_)
-        return;
     if (const Swipe swipe = swipeOf(touch); swipe != Swipe::None)
         turn(swipe);
-    else if (const int slot = slotAt(touch.start))
+    else if (const int slot = slotAt(touch.start); slot != 0 && !held_)
         changeplayer(slot);
+    held_ = false;
 }
 
 int newBuZhenLayer::slotAt(eng::Vec2 point) const {
@@ -127,14 +132,13 @@ void newBuZhenLayer::fillPage(Row& page) const {
         const Place& place = places_[slot - 1];
         Row block(page.add(eng::Node::create(), place.block), place.block);
         block.sprite(place.frame, "ccbResources/out_ui/biandui_d.png");
+        block.sprite(place.icon, "ccbResources/out_ui/m_icon.png")->setTag(slot);
         block.copy(place.attackCaption);
         block.copy(place.recoveryCaption);
         if (const PetRef pet = team.get(slot)) {
             block.icon(place.icon)->setData(pet, {.level = true});
             block.label(place.attack, pet->attack);
             block.label(place.recovery, pet->reply);
-        } else {
-            block.copy(place.icon);
         }
     }
     page.copy(leaderBadge_);
@@ -159,8 +163,11 @@ void newBuZhenLayer::showAttInfo() {
             leader = pet;
     }
     hp_->setNumber(hp);
-    if (leader)
-        showLeaderSkill(skillName_, skillText_, *leader);
+    if (leader) {
+        const auto text = [](const std::string& title) { return title.empty() ? title : getLanguageDec(title); };
+        skillName_->setText(text(leader->captainSkill.name));
+        skillText_->setText(text(leader->captainSkill.description));
+    }
 }
 
 void newBuZhenLayer::onEnterFinished() {
@@ -178,7 +185,6 @@ void newBuZhenLayer::onEnterFinished() {
         GuideMgr::GetInstance()->setGuideIdState(kTeamLessonOver, 1, false);
         showPointer({.step = 4000,
                      .rect = {117, 6 - dv, 100, 100},
-                     .finger = GuidePointer::Tilted,
                      .tip = GuideTip{{340, 250 - dv}, {408, 100}, MaskLayer::Third, {50, 12}}},
                     [] { openMap(OpenMode::AdventureStages); });
         hub().send_2307();

@@ -13,7 +13,7 @@ public:
     void onLoaded() override;
 
     bool onTouchBegan(const eng::Touch& touch) override;
-    void onTouchMoved(const eng::Touch& /*touch*/) override { press_.moved(); }
+    void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
     void onTouchCancelled(const eng::Touch& /*touch*/) override { press_.moved(); }
 

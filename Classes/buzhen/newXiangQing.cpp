@@ -168,8 +168,6 @@ void newXiangQingLayer::explainDetails() {
 }
 
 void newXiangQingLayer::returnToEvolution() {
-    // The pet card that the grid opens finds its buttons' work by this mode.
-    gameData().openMode = OpenMode::EvolutionPetChoice;
     hub().openjh_beibao();
     closeScreen(this);
 }

@@ -70,14 +70,14 @@ void LevelMapMgr::rec_battleBegin(const Reply& reply) {
     if (!std::exchange(awaitsBattle_, false))
         return;
     CData::closeLoading();
-    if (!reply.ok() || !reply.message().empty()) {
+    if (!reply.ok()) {
         // The screen that asks for the very first battle has nothing else to offer; the box's retry asks again.
-        if (zhujiemian::existing())
-            showRefusal(reply);
-        else
+        if (!zhujiemian::existing())
             gameData().ShowSocketErrorMessage();
         return;
     }
+    if (!reply.message().empty())
+        return showRefusal(reply);
     PlayerMgr::GetInstance()->setBattleData(reply.data(), chapter_, stage_, getBureauByZhanYi(chapter_, stage_));
     PlayerMgr::changeBattleScene();
 }

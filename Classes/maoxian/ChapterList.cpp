@@ -3,6 +3,7 @@
 #include "CData.h"
 #include "TextLookup.h"
 #include "maoxian/StarSource.h"
+#include "rules/Kinds.h"
 #include "widgets/TimeText.h"
 
 #include <algorithm>
@@ -48,16 +49,16 @@ void ChapterList::fillRow(Row& row, int index) {
     const Entry& entry = entries_[index];
     row.node()->setTag(entry.chapter->id);
     row.background(rowPicture_);
-    const bool passed = StarSource(entry.dungeonType, entry.chapter->id).isChapterPassed();
+    const bool passed = StarSource(entry.dungeonType, entry.chapter->id, StarSource::View::List).isChapterPassed();
     seal_.add(row, passed ? ProgressSeal::Cleared : ProgressSeal::Fresh);
     row.label(name_, getLanguageDec(entry.chapter->name))->setAnchor({0, 0});
     if (entry.event)
-        showEvent(row, *entry.event);
+        showEvent(row, *entry.event, entry.dungeonType == DungeonType::TicketEvent);
 }
 
-void ChapterList::showEvent(Row& row, const AliveFBInfo& event) const {
+void ChapterList::showEvent(Row& row, const AliveFBInfo& event, bool countsTickets) const {
     row.sprite(eventTag_, "ccbResources/out_ui/zhaohuan_shengyu.png");
-    if (event.fbType == AliveFBInfo::Ticket) {
+    if (countsTickets) {
         row.label(remaining_, doChinese("ticktesCount", ticketCount(event)));
         return;
     }

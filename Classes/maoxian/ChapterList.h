@@ -27,7 +27,8 @@ private:
     int rowCount() override { return static_cast<int>(entries_.size()); }
     void fillRow(Row& row, int index) override;
     void onRowTapped(int index, eng::Vec2 point) override;
-    void showEvent(Row& row, const AliveFBInfo& event) const;
+    /// A ticket chapter's event counts the player's tickets in place of the time left.
+    void showEvent(Row& row, const AliveFBInfo& event, bool countsTickets) const;
 
     std::vector<Entry> entries_;
     const char* rowPicture_ = "";

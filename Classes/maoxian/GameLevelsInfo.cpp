@@ -27,6 +27,7 @@ void GameLevelsInfoLayer::onLoaded() {
     name_->setText(levelMap().getNameZhanYi());
     summary_.gameLevelsInfo();
     setRewardRecState();
+    showGuide();
     listen(cmd::kClaimStarReward, this, &GameLevelsInfoLayer::RecRewardResult);
 }
 
@@ -61,8 +62,7 @@ void GameLevelsInfoLayer::RecRewardResult(const Reply& reply) {
 }
 
 void GameLevelsInfoLayer::showGuide() {
-    // The step before may have been the last thing done in an earlier run, and this any stage at all.
-    if (!stepDue(20007, 20006) || !claim_->isEnabled())
+    if (!stepDue(20007, 20006))
         return;
     const eng::Vec2 at = claim_->position();
     MaskLayer* mask = showPointer({.step = 20007,

@@ -13,7 +13,6 @@ public:
     void onLoaded() override;
 
 private:
-    void onEnterFinished() override { showGuide(); }
     void onEventReturnClick();
     void onReceiveAwardsClick();
     void RecRewardResult(const Reply& reply);

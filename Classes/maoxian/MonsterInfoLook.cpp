@@ -46,7 +46,6 @@ void MonsterInfoLookLayer::bind(eng::Binder& layout) {
 }
 
 void MonsterInfoLookLayer::onLoaded() {
-    shiftDown({this}, 0.5F);
     takeTouches(priority::kScreen);
 }
 

@@ -54,7 +54,7 @@ void StageList::showStages(Stages stages) {
     title_->setText(levelMap().getNameZhangJie());
     shiftDown({scenery_});
     showChapterScenery(*scenery_, levelMap().getSelectZhangJie());
-    showList(look_.descriptionKey, {.slideIn = true, .pressable = true, .wholeGap = true});
+    showList(look_.descriptionKey, {.slideIn = true, .wholeGap = true});
 }
 
 void StageList::fillRow(Row& row, int index) {
@@ -63,7 +63,7 @@ void StageList::fillRow(Row& row, int index) {
     row.background(look_.rowPicture);
     showGateStar(row, progress_.starCount(stage.id));
     if (const auto* boss = gameData().getConfigOfMonster(getBossId(stage)))
-        row.sprite(boss_, CData::getBallName(boss->icon))->setScale(boss_->scaleX() * monsterScale(*boss));
+        row.sprite(boss_, CData::getBallName(boss->icon));
     seal_.add(row, stateOf(stage));
     row.label(name_, getLanguageDec(stage.name));
     row.label(energy_, captioned("text_tili", levelMap().energyCost(stage)));
@@ -80,7 +80,9 @@ void StageList::showInfoButton(Row& row, int stage) const {
     eng::Button* button = row.add(eng::Button::create(look_.buttonPicture), infoButton_);
     button->setTag(stage);
     button->setHandler([stage](eng::Button*) { openGateInfo(stage); });
-    row.copy(infoCaption_);
+    eng::Label* caption = button->addChild(labelLike(infoCaption_, infoCaption_->text()));
+    caption->setAnchor({0.5, 0.5});
+    caption->setPosition(button->size().middle());
     if (progress_.canClaim(stage))
         LevelMapMgr::showGameLevelsInfoAni(button->position(), row.node());
 }

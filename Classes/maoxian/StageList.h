@@ -43,7 +43,7 @@ private:
     [[nodiscard]] ProgressSeal::State stateOf(const tb_zhanyi_ItemData& stage) const;
 
     Look look_;
-    StarSource progress_ = StarSource::selected();
+    StarSource progress_ = StarSource::selected(StarSource::View::List);
     Stages stages_;
     ProgressSeal seal_;
     std::array<eng::Ref<eng::Node>, 3> stars_;

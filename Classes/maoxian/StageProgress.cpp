@@ -13,11 +13,15 @@ StarFlags flagsOf(std::vector<int> values) {
 }
 
 /// Only a "rewardRec" of 1 marks an event stage's reward as taken, and only a flag of 1 as a star won.
-bool isClaimableEventStage(const JsonView& stage) {
+bool isClaimableEventStage(const std::vector<int>& flags, int rewardRec) {
     constexpr int kTaken = 1;
     constexpr int kStarsNeeded = 3;
-    return stage["rewardRec"].asInt() != kTaken &&
-           std::ranges::count(stage["star_conditions"].asInts(), 1) >= kStarsNeeded;
+    return rewardRec != kTaken && std::ranges::count(flags, 1) >= kStarsNeeded;
+}
+
+bool isTicketChapter(int chapter) {
+    const auto* row = gameData().getConfigOftb_zhangjie(chapter);
+    return row && row->type == DungeonType::TicketEvent;
 }
 
 /// False for a chapter without stages.
@@ -91,7 +95,15 @@ StarFlags StageProgress::getFBPassStar(int chapter, int stage) const {
 }
 
 void StageProgress::setFBPassStar(int chapter, int stage, const std::vector<int>& values) {
-    stars_[{chapter, stage}] = {flagsOf(values), values.size() > 3 && values[3] != 0};
+    const int rewardRec = values.size() > 3 ? values[3] : 0;
+    stars_[{chapter, stage}] = {flagsOf(values), rewardRec != 0};
+    // A ticket chapter's lists read the event progress, which would otherwise know nothing of a battle won or a reward
+    // claimed until the event maps are asked for again.
+    if (isTicketChapter(chapter)) {
+        std::vector<int> flags = values;
+        flags.resize(3);
+        eventStages_[{chapter, stage}] = {flagsOf(flags), isClaimableEventStage(flags, rewardRec)};
+    }
 }
 
 bool StageProgress::getCanRecFBPassStarReward(int chapter, int stage) const {
@@ -102,17 +114,20 @@ void StageProgress::setAliveFBPassJsonData(const JsonView& chapters) {
     eventStages_.clear();
     for (const JsonView& chapter : chapters) {
         const int id = chapter["fb_id"].asInt();
-        const auto* row = gameData().getConfigOftb_zhangjie(id);
         for (const JsonView& stage : chapter["passId"]) {
             if (stage.size() == 0)
                 continue;
             const auto [entry, isFirst] = eventStages_.try_emplace({id, stage["id"].asInt()});
             if (isFirst)
-                entry->second.claimable = isClaimableEventStage(stage);
+                entry->second.claimable =
+                    isClaimableEventStage(stage["star_conditions"].asInts(), stage["rewardRec"].asInt());
             entry->second.flags = flagsOf(stage["star_conditions"].asInts());
-            // A ticket stage's stars are read with the adventure's, and the player may not have visited that map yet.
-            if (row && row->type == DungeonType::TicketEvent)
-                stars_[{id, stage["id"].asInt()}] = recordOf(stage);
+            // A ticket stage's summary reads its stars beside the adventure's, which the player may not have visited
+            // yet. A reward claimed since this was written stays claimed.
+            if (isTicketChapter(id)) {
+                StarRecord& kept = stars_[{id, stage["id"].asInt()}];
+                kept = {flagsOf(stage["star_conditions"].asInts()), kept.claimed || stage["rewardRec"].asBool()};
+            }
         }
     }
 }

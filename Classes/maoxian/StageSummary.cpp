@@ -12,13 +12,6 @@
 namespace {
 
 constexpr int kUnmetOpacity = 75;
-constexpr eng::Color kUnmetUnderlay{140, 134, 190};
-
-/// An unmet goal is the one that the player wants to read, so it is faded against a dull copy of itself.
-void fade(eng::Label* goal) {
-    goal->parent()->addChild(labelLike(goal, goal->text()), goal->z() - 1)->setColor(kUnmetUnderlay);
-    goal->setOpacity(kUnmetOpacity);
-}
 
 std::optional<RewardItem> starReward(const tb_zhanyi_ItemData& stage) {
     const int number = stage.starWardNum;
@@ -63,7 +56,7 @@ void StageSummary::showStarInfo(const tb_zhanyi_ItemData& stage) const {
     for (int index = 0; index < std::ssize(met); ++index) {
         conditions_[index]->setText(BattleRatingStarMgr::getCondDec(stage, index));
         if (met[index] == 0) {
-            fade(conditions_[index]);
+            conditions_[index]->setOpacity(kUnmetOpacity);
             stars_[index]->setOpacity(kUnmetOpacity);
         }
     }

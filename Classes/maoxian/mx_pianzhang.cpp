@@ -11,7 +11,6 @@ namespace {
 
 /// The rows have slid in by then.
 constexpr float kGuideDelay = 0.3F;
-constexpr int kWaitingMaskTag = 3003;
 constexpr int kStarRewardStep = 20006;
 /// How far the information buttons of the first rows lie above the description.
 constexpr std::array<float, 5> kInfoButtonHeights = {530, 400, 270, 140, 10};
@@ -40,9 +39,6 @@ void mx_pianzhangLayer::onLoaded() {
     std::ranges::reverse(reached);
     showStages(std::move(reached));
     scheduleOnce(&mx_pianzhangLayer::showGuide, kGuideDelay);
-    // The second tap of a double tap would choose a stage before the pointer comes, and the lesson would never begin.
-    if (!stepDone(kGuidedStagesOver))
-        addChild(MaskLayer::createMaskLayer({}, {}, 0))->setTag(kWaitingMaskTag);
 }
 
 void mx_pianzhangLayer::fanhui() {
@@ -52,7 +48,6 @@ void mx_pianzhangLayer::fanhui() {
 
 // A won lesson comes back to this list, and skips the steps that lead here from the home page. A lost one takes them.
 void mx_pianzhangLayer::showGuide() {
-    removeChildByTag(kWaitingMaskTag);
     if (stepDone(kStarRewardStep) || stages().empty())
         return;
     if (stepDue(4002, 4001)) {

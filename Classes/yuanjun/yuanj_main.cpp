@@ -1,5 +1,6 @@
 #include "yuanjun/yuanj_main.h"
 
+#include "CData.h"
 #include "TextLookup.h"
 #include "base/Commands.h"
 #include "guide/GuideMgr.h"
@@ -74,7 +75,9 @@ void yuanj_mainLayer::onRowTapped(int index, eng::Vec2 /*point*/) {
 bool yuanj_mainLayer::onRowHeld(int index, eng::Vec2 point) {
     if (!isInColumn(point, icon_))
         return false;
-    hub().openXiangQing(zhujiemian::getPetTempInfo(candidates_[index].entry["petId"].asInt()).get());
+    const JsonView& entry = candidates_[index].entry;
+    if (entry["friendId"].asInt() > 0)
+        hub().openXiangQing(zhujiemian::getPetTempInfo(entry["petId"].asInt()).get());
     return true;
 }
 
@@ -89,7 +92,8 @@ void yuanj_mainLayer::send_selectEmployFriend(int friendId) {
 }
 
 void yuanj_mainLayer::rec_selectEmployFriend(const Reply& reply) {
-    if (!finishRequest(reply))
+    CData::closeLoading();
+    if (!reply.ok())
         return;
     hub().setEmployFriendInfo(reply.data(), reply["isFriend"].asBool());
     hub().openYuanjunSure();

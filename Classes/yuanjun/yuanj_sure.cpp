@@ -49,9 +49,13 @@ void yuanj_sureLayer::startBattle() {
     if (!std::exchange(mayStart_, false))
         return;
     playClick();
-    // The mode names the map that waits behind the battle, and a visit to the team screens has changed it.
-    const bool adventure = levelMap().getSelectFBType() == DungeonType::Adventure;
-    gameData().openMode = adventure ? OpenMode::AdventureStages : OpenMode::EventStages;
+    // The mode names the map that waits behind the battle. A visit to the team screens leaves it naming none, and the
+    // defeat would come back to this screen, its guest gone, and the event maps would not be asked for anew.
+    OpenMode& mode = gameData().openMode;
+    if (mode != OpenMode::AdventureStages && mode != OpenMode::EventStages) {
+        const bool adventure = levelMap().getSelectFBType() == DungeonType::Adventure;
+        mode = adventure ? OpenMode::AdventureStages : OpenMode::EventStages;
+    }
     levelMap().send_battleBegin(true);
     scheduleOnce(&yuanj_sureLayer::clickStartBtn, kStartPauseSeconds);
 }

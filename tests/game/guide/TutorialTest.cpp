@@ -190,11 +190,12 @@ std::vector<std::pair<eng::Button*, std::string>> clearedStagesInfo(const std::v
     for (eng::Button* button : buttons) {
         if (!button->pictureName().ends_with("zhangjie_btn2.png") || !StarSource::selected().isPassed(button->tag()))
             continue;
-        for (const auto& child : button->parent()->children()) {
-            const auto* label = dynamic_cast<const eng::Label*>(child.get());
-            if (label && label->windowBounds().contains(test::Driver::middleOf(button)))
-                found.emplace_back(button, label->text());
-        }
+        for (const eng::Node* holder : {static_cast<eng::Node*>(button), button->parent()})
+            for (const auto& child : holder->children()) {
+                const auto* label = dynamic_cast<const eng::Label*>(child.get());
+                if (label && label->windowBounds().contains(test::Driver::middleOf(button)))
+                    found.emplace_back(button, label->text());
+            }
     }
     return found;
 }

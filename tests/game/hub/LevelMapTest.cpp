@@ -97,6 +97,12 @@ TEST_F(StageProgressing, ATicketStagesStarsAreKnownFromTheEventMapBeforeTheAdven
     EXPECT_THAT(map.getFBPassStar(301, 30101), ElementsAre(1, 1, 1));
     EXPECT_TRUE(map.getCanRecFBPassStarReward(301, 30101));
     EXPECT_FALSE(map.getCanRecFBPassStarReward(201, 20101)) << "a timed event's stars are not the adventure's";
+
+    map.setFBPassStar(301, 30101, {1, 1, 1, 1});
+    EXPECT_FALSE(map.getCanRecAliveStarReward(301, 30101)) << "the event map's list learns of the claim";
+    map.setAliveFBPassJsonData(
+        parseJson(R"([{"fb_id": 301, "passId": [{"id": 30101, "star_conditions": [1, 1, 1], "rewardRec": 0}]}])"));
+    EXPECT_FALSE(map.getCanRecFBPassStarReward(301, 30101)) << "an older answer takes no claim back";
 }
 
 TEST_F(StageProgressing, TheSparkleFindsItsFrames) {
@@ -185,13 +191,18 @@ TEST_F(LevelMap, ABattleNeedsItsStaminaExceptInTheDemonstration) {
     EXPECT_EQ(levelMap().getBattleBeginLevel(), 1);
 }
 
-TEST_F(LevelMap, ARefusedBattleIsExplainedAndAGrantedOneStarts) {
+TEST_F(LevelMap, AGrantedBattleThatSaysWhyNotIsExplainedARefusedOneOnlyClosesTheOverlay) {
     pushPlayer({{"tili", 5}});
-    for (const char* result : {"true", "false"}) {
-        prepareReply(cmd::kBattleStart, fmt::format(R"({{"result": {}, "message": "server_stageClosed"}})", result));
+    prepareReply(cmd::kBattleStart, R"({"result": true, "message": "server_stageClosed"})");
+    levelMap().send_battleBegin(true);
+    waitForBox("server_stageClosed");
+    answerBox("btn_ok");
+    for (const char* reply : {R"({"result": false, "message": "server_stageClosed"})", "not JSON"}) {
+        prepareReply(cmd::kBattleStart, reply);
         levelMap().send_battleBegin(true);
-        waitForBox("server_stageClosed");
-        answerBox("btn_ok");
+        settle();
+        EXPECT_FALSE(isLoading());
+        EXPECT_EQ(boxText(), "") << reply;
     }
     EXPECT_EQ(eng::director().sceneCount(), 1);
 

@@ -28,10 +28,35 @@ TEST_F(Maps, TheAdventureListsWhatWasReachedNewestFirst) {
     EXPECT_TRUE(row(kNextStage)->find("guanka_new01"));
     EXPECT_THAT((std::array{starsIn(10204), starsIn(10203), starsIn(10201)}), ElementsAre(0, 3, 2));
     EXPECT_THAT((std::array{sparkles(10204), sparkles(10203), sparkles(10201)}), ElementsAre(false, true, false));
+    // A boss is drawn at the scale of the layout's boss alone.
+    EXPECT_FLOAT_EQ(row(kNextStage)->find("boss1")->scaleX(), 0.49F);
+    const eng::Node* info = row(kNextStage)->find("xiangqing");
+    ASSERT_TRUE(info);
+    const auto caption = std::ranges::find_if(
+        info->children(), [](auto& child) { return dynamic_cast<const eng::Label*>(child.get()) != nullptr; });
+    ASSERT_NE(caption, info->children().end()) << "the caption stands on the button";
+    EXPECT_EQ((*caption)->position(), info->size().middle());
+    EXPECT_EQ((*caption)->anchor(), eng::Vec2(0.5F, 0.5F));
 
     go("fanhui");
     go("menuitemReturn");
     EXPECT_TRUE(hub().isOpen(HubScreen::Home));
+}
+
+TEST_F(Maps, AStageListNeitherShadesARowUnderTheFingerNorHoldsTouchesBeforeItsLesson) {
+    openAdventure();
+    rewindTutorial(7005);
+    tap(row(102));
+    step(3);
+    ASSERT_TRUE(hub().isOpen(HubScreen::AdventureStages));
+    EXPECT_FALSE(shown<MaskLayer>());
+    wait(1);
+
+    const eng::Vec2 middle = middleOf(row(10201));
+    eng::touches().press(middle);
+    step();
+    EXPECT_EQ(row(10201)->childByTag(Row::kBackgroundTag)->color(), eng::kWhite);
+    eng::touches().release(middle);
 }
 
 TEST_F(Maps, EachChapterHasItsOwnScenery) {
@@ -53,7 +78,7 @@ TEST_F(Maps, EventsShowTheirTimeBonusAndTickets) {
         return jsonObject({{"fbIdList", jsonArray({chapter})}, {"fbType", kind}, {"fbRate", 150}, {"endTime", end}});
     };
     const Json::Value events = jsonArray({event(202, 3, now + 53 * 3600), event(301, 0, 2), event(201, 9, now - 4000),
-                                          event(999, 2, now), event(102, 5, now + 3030)});
+                                          event(999, 2, now), event(102, 5, now + 3030), event(101, 0, now + 7300)});
     openAdventure();
     prepareReply(cmd::kOpenEventChapters, writeJson(jsonObject({{"data", events}})));
     go("huodong");
@@ -77,6 +102,7 @@ TEST_F(Maps, EventsShowTheirTimeBonusAndTickets) {
     go("fanhui");
     go("maoxian");
     EXPECT_EQ(textIn(102, "label_01a"), "50 min left");
+    EXPECT_EQ(textIn(101, "label_01a"), "2h left") << "an adventure chapter counts no tickets";
     go(row(102));
     EXPECT_EQ(textIn(kNextStage, "label_energy"), "Stamina 9");
 }
@@ -120,6 +146,12 @@ TEST_F(Maps, TheSummaryDimsUnmetGoalsAndListsMonstersLargestFirst) {
     EXPECT_EQ(named("star2")->opacity(), 255);
     EXPECT_EQ(named("star3")->opacity(), 75);
     EXPECT_EQ(named("starCondition03")->opacity(), 75);
+    const std::string unmet = textOf("starCondition03");
+    EXPECT_EQ(nodes([&](eng::Node& node) {
+                  const auto* label = dynamic_cast<eng::Label*>(&node);
+                  return label && label->text() == unmet;
+              }).size(),
+              1U);
     EXPECT_FALSE(canClaim());
 
     const std::vector<int> monsters = LevelMapMgr::getFBMainMonstIDList(102, 10201);
@@ -188,18 +220,17 @@ TEST_F(Maps, OnlyAGrantedClaimChangesAnything) {
     EXPECT_TRUE(sparkles(10202));
 }
 
-TEST_F(Maps, TheClaimLessonWaitsForAStageWithSomethingToClaim) {
+TEST_F(Maps, TheClaimLessonComesWithTheStageInfoOnceTheListsLessonIsDone) {
     openAdventure();
     rewindTutorial(20006);
     go(row(102));
     go(row(10201)->find("xiangqing"));
-    EXPECT_FALSE(shown<MaskLayer>());
-    go("menuitemReturn");
-    go(row(kClaimableStage)->find("xiangqing"));
-    EXPECT_TRUE(shown<MaskLayer>());
+    EXPECT_TRUE(shown<MaskLayer>()) << "whether or not the stage has a reward to claim";
 }
 
-TEST_F(Maps, ATicketStageShowsItsStarsWithoutAVisitToTheAdventure) {
+// The summary reads a ticket stage's stars beside the adventure's, which the event map's answer fills too, and the
+// claim reaches the event map's list at once.
+TEST_F(Maps, ATicketStagesRewardIsClaimedWithoutAVisitToTheAdventureAndLeavesTheListAtOnce) {
     editPlayer([](Player& me) { me.stages[30101] = {301, {1, 1, 1}}; });
     openChapter(301);
     EXPECT_EQ(starsIn(30101), 3);
@@ -210,6 +241,19 @@ TEST_F(Maps, ATicketStageShowsItsStarsWithoutAVisitToTheAdventure) {
     go("sure1");
     go("menuitemReturn");
     EXPECT_FALSE(sparkles(30101));
+}
+
+TEST_F(Maps, ATicketChapterShowsWhatTheEventProgressLists) {
+    editPlayer([](Player& me) { me.stages[30101] = {301, {1, 1, 1}}; });
+    openChapter(301);
+    EXPECT_EQ(starsIn(30101), 3);
+    EXPECT_TRUE(row(30101)->find("guanka_clear01"));
+
+    prepareReply(cmd::kEventProgress, R"({"result": true, "data": []})");
+    openChapter(301);
+    EXPECT_EQ(starsIn(30101), 0);
+    EXPECT_FALSE(sparkles(30101));
+    EXPECT_FALSE(row(30101)->find("guanka_clear01"));
 }
 
 TEST_F(Maps, WhatTheTablesLackLeavesTheScreensEmpty) {

@@ -56,21 +56,23 @@ TEST_F(Reinforcements, AStrangerLendsNoLeaderSkill) {
     EXPECT_EQ(textOf("skilldoc2"), getConfigOfchinese("notFriendGuestSkillName"));
 }
 
-TEST_F(Reinforcements, ARefusedHireIsExplainedAndABrokenReplyChangesNothing) {
+TEST_F(Reinforcements, ARefusedOrBrokenHireOnlyClosesTheOverlay) {
     pickStage(kNextStage);
     for (const char* reply : {"", "[]", R"({"result": false, "message": "server_notForHire"})"}) {
         prepareReply(cmd::kHireReinforcement, reply);
         go(row(rows().at(0)));
         EXPECT_FALSE(isLoading());
+        EXPECT_EQ(boxText(), "") << reply;
         ASSERT_TRUE(hub().isOpen(HubScreen::Reinforcements));
     }
-    waitForBox("server_notForHire");
 }
 
 TEST_F(Reinforcements, AnEmptyOrOddOfferIsHarmless) {
     prepareReply(cmd::kReinforcements, R"({"friend": [7, {"name": [], "petObj": 3}], "notfriend": "none"})");
     pickStage(kNextStage);
     go(row(0));
+    hold(middleOf(row(0)->find("micon")), 0.7);
+    EXPECT_FALSE(named("mno")) << "no one's pet has no details";
     EXPECT_TRUE(requests(cmd::kHireReinforcement).empty());
 
     rewindTutorial(4002);
@@ -100,6 +102,14 @@ TEST_F(Reinforcements, ATeamThatWasOnlyChosenIsSavedBeforeTheOneBattleRequest) {
     tap("start");
     wait(0.5);
     EXPECT_EQ(requests(cmd::kBattleStart).size(), 2U);
+}
+
+TEST_F(Reinforcements, AStartLeavesTheMapThatWasChosen) {
+    prepareStage(20101);
+    gameData().openMode = OpenMode::AdventureStages;
+    prepareReply(cmd::kBattleStart, R"({"result": false})");
+    go("start");
+    EXPECT_EQ(gameData().openMode, OpenMode::AdventureStages);
 }
 
 TEST_F(Reinforcements, AStartRestoresTheMapThatTheTeamScreensReplaced) {

@@ -1,4 +1,5 @@
 #include "guide/GuideMgr.h"
+#include "maoxian/MonsterInfoLook.h"
 #include "tests/game/stages/OnTheMap.h"
 #include "tests/support/Tour.h"
 #include "widgets/ListView.h"
@@ -23,6 +24,7 @@ TEST_P(TourStages, Maps) {
     shot("map-stage-info");
     go("monster_icon01");
     shot("map-monster");
+    EXPECT_EQ(shown<MonsterInfoLookLayer>()->position(), eng::Vec2()) << "the preview stands where the layout has it";
     hub().openCompetition();
     shot("map-contest");
 }

@@ -67,6 +67,7 @@ TEST_F(Teams, AChosenPetSwapsMovesOrJoinsAndIsSavedOnLeaving) {
 TEST_F(Teams, TheLeaderCannotBeTakenAway) {
     go("chongzhi");
     EXPECT_THAT(team(), ElementsAre(first[0], 0, 0, 0));
+    EXPECT_EQ(countPictures("sign_plus.png"), 0) << "an empty place is a bare frame";
     EXPECT_EQ(textOf("hp"), std::to_string(hub().getPetInfo(first[0])->hp));
     EXPECT_TRUE(hub().getTeamItemInfoByPos(teamPosition(2, 2)));
 
@@ -86,8 +87,15 @@ TEST_F(Teams, TheLeaderCannotBeTakenAway) {
     EXPECT_THAT(team(), ElementsAre(first[0], 0, 0, 0));
 }
 
-// For any place but the leader's, the picker's first cell empties the place; it is dim when there is nothing to take.
-TEST_F(Teams, ThePickersFirstCellEmptiesThePlaceAndIsDimForAnEmptyOne) {
+TEST_F(Teams, ALeaderWithoutALeaderSkillLeavesItsLinesEmpty) {
+    hub().setTempTeamInfo(teamPosition(1, 1), zhujiemian::getPetTempInfo(13));
+    openEditor();
+    EXPECT_EQ(textOf("lskill"), "");
+    EXPECT_EQ(textOf("lskilldoc"), "");
+}
+
+// For any place but the leader's, the picker's first cell empties the place, even one with nothing to take.
+TEST_F(Teams, ThePickersFirstCellEmptiesThePlace) {
     for (const bool held : {true, false}) {
         SCOPED_TRACE(held ? "a pet in the place" : "an empty place");
         go(place(3));
@@ -96,7 +104,7 @@ TEST_F(Teams, ThePickersFirstCellEmptiesThePlaceAndIsDimForAnEmptyOne) {
             return sprite && sprite->pictureName().ends_with("yichu.png");
         });
         ASSERT_EQ(removal.size(), 1U);
-        EXPECT_EQ(removal[0]->color() == eng::kWhite, held);
+        EXPECT_EQ(removal[0]->color(), eng::kWhite);
         go(shown<GridScreen>()->cellAt(0));
         EXPECT_TRUE(hub().isOpen(HubScreen::TeamEditor));
         EXPECT_THAT(team(), ElementsAre(first[0], first[1], 0, first[3]));
@@ -141,15 +149,23 @@ TEST_F(Teams, ThePickerTakesATapAsFarAsACellIsWideAndAHoldAsFarAsItIsDrawn) {
     EXPECT_EQ(gameData().getSelectItem()->chaid, first[2]);
 }
 
-TEST_F(Teams, AFingerThatWandersAfterAHoldTurnsNoPageBehindTheDetails) {
+TEST_F(Teams, AFingerThatWandersAfterAHoldTurnsThePageBehindTheDetailsButAStillOneChoosesNothing) {
     const eng::Vec2 start = middleOf(place(4)), end = start - eng::Vec2(200, 0);
+    eng::touches().press(start);
+    wait(0.7);
+    eng::touches().release(start);
+    step();
+    EXPECT_TRUE(hub().isOpen(HubScreen::PetDetails));
+    go("fanhui");
+    EXPECT_TRUE(hub().isOpen(HubScreen::TeamEditor));
+
     eng::touches().press(start);
     wait(0.7);
     eng::touches().move(end);
     eng::touches().release(end);
-    step();
-    EXPECT_TRUE(hub().isOpen(HubScreen::PetDetails));
-    EXPECT_EQ(gameData().getTeamIndex(), 1);
+    wait(0.3);
+    EXPECT_TRUE(hub().isOpen(HubScreen::TeamEditor));
+    EXPECT_EQ(gameData().getTeamIndex(), 2);
 }
 
 TEST_F(Teams, TheCardMarksItsPetAsSeenAndLeadsBackToThePicker) {
