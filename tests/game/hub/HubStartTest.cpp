@@ -193,7 +193,8 @@ TEST_F(HubPurchase, AFullBagBarsTheMapAndCanBeExpanded) {
     tapText("Events");
     EXPECT_EQ(boxText(), doChinese("beibaoman", 2));
     EXPECT_THAT(requests(cmd::kOpenEventChapters), IsEmpty());
-    EXPECT_EQ(countPictures("zhuye.png"), 1);
+    EXPECT_EQ(countPictures("beijing.png"), 2);
+    EXPECT_EQ(countPictures("zhuye.png"), 0);
 
     answerBox("text_kouchong");
     answerBox("btn_ok");
