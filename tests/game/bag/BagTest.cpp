@@ -104,6 +104,24 @@ TEST_F(Bag, HasASlotForEveryPetAndEveryFreePlace) {
     EXPECT_TRUE(bag());
 }
 
+TEST_F(Bag, ATapInAColumnClicksEvenWhereNoSlotIsDrawn) {
+    openBag();
+    const int pets = hub().petCount();
+    gameData().packageSize = 0;
+    hub().openPackage();
+    const float pitch = cell(0).y - cell(5).y;
+    const float between = (cell(0).x + cell(1).x) / 2;
+    bag()->list()->scrollToRow(rows());
+    const eng::Vec2 last = cell(pets - 1);
+    const eng::Vec2 gap{between, last.y};
+    for (const auto& [place, clicks] : {std::pair(last - eng::Vec2(0, pitch), 1U), {gap - eng::Vec2(0, pitch), 0U}}) {
+        audio.effects.clear();
+        tapAt(place);
+        EXPECT_EQ(audio.effects.size(), clicks) << place.x;
+        EXPECT_TRUE(bag());
+    }
+}
+
 TEST_F(Bag, AHoldShowsTheDetailsAndTakesTheNewMark) {
     openBag();
     petIn(7)->isNewInBag = true;
