@@ -16,7 +16,7 @@ void ItemPackageLayer::bind(eng::Binder& layout) {
 
 void ItemPackageLayer::onLoaded() {
     listen(cmd::kBuyPackageSize, this, &ItemPackageLayer::rec_buyPackageSize);
-    showPetGrid("beibao_01");
+    showPetGrid("beibao_01", {}, {.buttonsAboveList = false});
     expandCaption_->setText(getConfigOfchinese("text_shop_beibaokuochong"));
 }
 

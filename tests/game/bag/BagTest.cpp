@@ -90,6 +90,9 @@ TEST_P(TourBag, TheTutorialExplainsTheDetailsAndMovesOnToTheTeam) {
 
 TEST_F(Bag, HasASlotForEveryPetAndEveryFreePlace) {
     openBag();
+    for (const auto& [block, z] :
+         {std::pair("node_title", 888), {"node_showCount", 888}, {"node_shouming", 888}, {"node_func", 0}})
+        EXPECT_EQ(bag()->find(block)->z(), z) << block;
     const int pets = hub().petCount();
     for (const int capacity : {0, pets, pets + 11}) {
         gameData().packageSize = capacity;
