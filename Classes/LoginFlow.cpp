@@ -72,8 +72,11 @@ void LoginFlow::SendLoginIn(int type, const std::string& userName, const std::st
 void LoginFlow::ReceiveLoginData(const Reply& reply) {
     openLogin_.reset();
     endWaiting();
+    if (!reply.parsed())
+        return;
     if (!reply.ok()) {
-        showRefusal(reply);
+        // Even a refusal that gives no reason is shown, so that the press is seen to have been answered.
+        showNotice(getConfigOfchinese(reply.message()));
         return;
     }
     rememberLogin(reply.data());

@@ -71,8 +71,9 @@ private:
         }
     }
 
-    /// The beginning of a text that is too wide, taking its characters to be equally wide. Words stay whole if they
-    /// can.
+    /// The beginning of a text that is too wide: as many characters as its share of the line holds, taking them to be
+    /// equally wide. The game's texts put blanks between words, so where there is a blank the line ends at it and the
+    /// word goes whole to the next line, without the blanks; a text without blanks is cut at its share.
     [[nodiscard]] std::string fittingHead(const std::string& text, float textWidth) const {
         const bool lineIsEmpty = lines_.back().empty();
         const float fitting = static_cast<float>(utf8::length(text)) * std::max(remaining_, 0.F) / textWidth;

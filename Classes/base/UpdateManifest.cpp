@@ -85,6 +85,13 @@ PropertyList UpdateManifest::toPropertyList() const {
 
 bool isSafeResourceName(std::string_view name) {
     const auto forbidden = [](unsigned char c) { return c < ' ' || c == '\\'; };
-    return !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos &&
-           std::none_of(name.begin(), name.end(), forbidden);
+    if (name.empty() || name.front() == '/' || std::any_of(name.begin(), name.end(), forbidden))
+        return false;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
 }

@@ -29,6 +29,6 @@ struct UpdateManifest {
     [[nodiscard]] PropertyList toPropertyList() const;
 };
 
-/// Whether a name from outside stays below the folder that it is appended to: not empty, not absolute, and free of
-/// "..", backslashes and control characters.
+/// Whether a name from outside stays below the folder that it is appended to: not empty, not absolute, with no ".."
+/// between its slashes, and free of backslashes and control characters.
 bool isSafeResourceName(std::string_view name);

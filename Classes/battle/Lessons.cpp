@@ -48,9 +48,9 @@ void forget(int first, int last) {
         guide().setGuideIdState(step, 0, false);
 }
 
-/// A remark that asks for a shot: the drag that closes it takes aim.
+/// A remark that asks for a shot. The touch that closes it is its own, so the shot is the drag after it.
 void showRemark(int step) {
-    guide().showSkewDialog(step, MaskLayer::Normal, {}, {}, {30, 36})->passTouchOn();
+    guide().showSkewDialog(step, MaskLayer::Normal, {}, {}, {30, 36});
 }
 
 void showHint(int step) {
@@ -176,7 +176,7 @@ void Lessons::guideToShowAttribute(int step) {
 
 void Lessons::guideToFatalWeakness() {
     const eng::Vec2 boss = fire_.monsters().bossPosition();
-    MaskLayer* mask = addMask(fire_, kWholeArena, {}, screenOffset() / 2, false);
+    MaskLayer* mask = addMask(fire_, kWholeArena, {}, screenOffset() / 2);
     mask->showArrowGuide(boss + eng::Vec2(30, -145), -175);
     mask->showGuideTip(step::kWeakPointHit, {350, boss.y - 285}, {400, 100}, MaskLayer::Normal, {50, 33}, -20);
 }

@@ -82,7 +82,9 @@ void battleResultPointLayer::showChoice(bool isFriend) {
 }
 
 bool battleResultPointLayer::onTouchBegan(const eng::Touch& touch) {
-    if (iconPlace_->isHit(touch.location)) {
+    // The place holder's corner stands at its position, so that the pet's icon covers just this rectangle.
+    const eng::Vec2 corner = toLocal(iconPlace_->parent()->toWindow(iconPlace_->position()));
+    if (eng::Rect(corner, iconPlace_->size()).contains(toLocal(touch.location))) {
         press_.began([this] {
             showPetDetails();
             return true;
@@ -92,6 +94,8 @@ bool battleResultPointLayer::onTouchBegan(const eng::Touch& touch) {
 }
 
 void battleResultPointLayer::showPetDetails() {
+    // The details are those of the pet on show, the one that was lent: the friend picked last in the friend list is
+    // most often someone else, or no one.
     // The hub's opener would show them in its own scene, which lies under the battle's. They hang from the top of the
     // window, where this scene is centred.
     gameData().setSelectItem(pet_);

@@ -16,7 +16,7 @@ void ItemPackageLayer::bind(eng::Binder& layout) {
 
 void ItemPackageLayer::onLoaded() {
     listen(cmd::kBuyPackageSize, this, &ItemPackageLayer::rec_buyPackageSize);
-    showPetGrid("beibao_01", {.trailers = 1});
+    showPetGrid("beibao_01", {}, {.buttonsAboveList = false});
     expandCaption_->setText(getConfigOfchinese("text_shop_beibaokuochong"));
 }
 
@@ -39,6 +39,12 @@ void ItemPackageLayer::rec_buyPackageSize(const Reply& reply) {
 
 int ItemPackageLayer::cellCount() {
     return std::max(PetGridScreen::cellCount(), gameData().packageSize);
+}
+
+int ItemPackageLayer::reachableCells() {
+    // Every column of every row answers a tap with a click, even in the empty row at the foot.
+    const int rows = (cellCount() + kColumns - 1) / kColumns;
+    return (rows + 1) * kColumns;
 }
 
 void ItemPackageLayer::fillCell(Row& cell, int index) {

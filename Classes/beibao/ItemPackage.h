@@ -18,6 +18,7 @@ private:
     void rec_buyPackageSize(const Reply& reply);
 
     int cellCount() override;
+    int reachableCells() override;
     void fillCell(Row& cell, int index) override;
     void onCellTapped(int index) override;
     void onCellHeld(int index) override;

@@ -48,6 +48,9 @@ public:
         return list_;
     }
 
+    /// Every row, a later one of a key counted beside the one that it replaced.
+    std::size_t rowCount(const PackReader& read) { return rows_.all(read).size(); }
+
     const Record* find(const PackReader& read, const Key& key) {
         all(read);
         const auto position = positions_.find(key);
@@ -224,7 +227,7 @@ const tb_vip_package_config* Tables::getConfigOfVIPPackage(int level) const {
 }
 
 int Tables::getMaxVIPLevel() const {
-    return static_cast<int>(caches_->vipPackages.all(read_).size());
+    return static_cast<int>(caches_->vipPackages.rowCount(read_));
 }
 
 std::vector<tb_tips_ItemData> Tables::getConfigOftb_tips(int type) const {

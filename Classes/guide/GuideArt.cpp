@@ -9,12 +9,7 @@ eng::Sprite* sprite(const std::string& name) {
 }
 
 eng::Sprite* speaker() {
-    eng::Sprite* tutor = sprite("people");
-    // Keeps wand and wing out of the text, which begins as little as 60 points from here.
-    tutor->setFlipX(true);
-    tutor->setScale(0.9F);
-    tutor->setAnchor({0.58, 0.53});
-    return tutor;
+    return sprite("people");
 }
 
 eng::Sprite* bubble(MaskLayer::eDIALOG kind) {

@@ -24,7 +24,7 @@ GuideOverlay::GuideOverlay() {
 
 bool GuideOverlay::onTouchBegan(const eng::Touch& /*touch*/) {
     close();
-    return !passesTouch_;
+    return true;
 }
 
 void GuideOverlay::close() {

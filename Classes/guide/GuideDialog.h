@@ -2,13 +2,12 @@
 
 #include "guide/MaskLayer.h"
 
-/// A tutorial dialog that any touch closes. Fill a new one once. `onClosed` runs at most once, and may be empty.
+/// A tutorial dialog that any touch closes, and that keeps that touch from what lies below. Fill a new one once.
+/// `onClosed` runs at most once, and may be empty.
 class GuideOverlay : public eng::Layer {
 public:
     GuideOverlay();
     bool onTouchBegan(const eng::Touch& touch) override;
-    /// The touch that closes it goes on to what lies below, so that a drag begun on a remark is not lost.
-    void passTouchOn() { passesTouch_ = true; }
 
 protected:
     void addText(const std::string& dialogKey, eng::Vec2 position, eng::Size box);
@@ -19,7 +18,6 @@ private:
     void close();
 
     eng::Callback onClosed_;
-    bool passesTouch_ = false;
 };
 
 /// The guide with a speech bubble.

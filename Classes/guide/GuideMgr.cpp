@@ -107,12 +107,10 @@ int GuideMgr::getCompanionPetid() const {
     return eng::preferences().getInt(companionKey());
 }
 
-GuideDialog* GuideMgr::showSkewDialog(int step, MaskLayer::eDIALOG kind, eng::Callback onClosed, eng::Vec2 shift,
-                                      eng::Vec2 textShift) {
+void GuideMgr::showSkewDialog(int step, MaskLayer::eDIALOG kind, eng::Callback onClosed, eng::Vec2 shift,
+                              eng::Vec2 textShift) {
     setGuideIdState(step, 1, false);
-    auto* dialog = addToScene<GuideDialog>();
-    dialog->showSkewUI(getGuideInfo(step).dialog, kind, std::move(onClosed), shift, textShift);
-    return dialog;
+    addToScene<GuideDialog>()->showSkewUI(getGuideInfo(step).dialog, kind, std::move(onClosed), shift, textShift);
 }
 
 void GuideMgr::showGuideDialog(int step, eng::Callback onClosed) {

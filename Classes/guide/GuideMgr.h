@@ -4,8 +4,6 @@
 
 #include <map>
 
-class GuideDialog;
-
 /// The tutorial's memory: which of its numbered steps the logged-in account has done, kept in the settings store and
 /// reported to the server. resources/tables/guide.json lists the steps.
 class GuideMgr {
@@ -49,8 +47,8 @@ public:
     /// which may be empty; make it with eng::weakCall.
     ///@{
     /// Marks the step as done without reporting it. `shift` moves the bubble from its usual place.
-    GuideDialog* showSkewDialog(int step, MaskLayer::eDIALOG kind, eng::Callback onClosed, eng::Vec2 shift,
-                                eng::Vec2 textShift);
+    void showSkewDialog(int step, MaskLayer::eDIALOG kind, eng::Callback onClosed, eng::Vec2 shift,
+                        eng::Vec2 textShift);
     void showGuideDialog(int step, eng::Callback onClosed);
     void showSmallGuideDialog(int step, eng::Callback onClosed);
     void showGuidePicture(int step, eng::Callback onClosed, bool markDone, bool notify);

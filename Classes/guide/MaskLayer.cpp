@@ -100,7 +100,7 @@ void MaskLayer::showArrowTipAni(eng::Vec2 point, eTIPBG picture) {
     static constexpr std::array kNames{"attrRestraint", "friendSkillDec", "gateDec", "petAttritube", "petInfoDec"};
     if (picture < AttributeChart || picture > PetInfo)
         return;
-    addAt(guide_art::sprite(kNames[picture - AttributeChart]), point, kDecorationZ - 1)
+    addAt(guide_art::sprite(kNames[picture - AttributeChart]), point, kDecorationZ)
         ->run(act::forever(act::sequence({act::fadeIn(0.5F), act::delay(0.25F), act::fadeOut(0.5F)})));
 }
 

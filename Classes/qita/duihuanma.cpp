@@ -32,9 +32,7 @@ void duihuanmaLayer::onLoaded() {
     code_->setName("codeBox");
     code_->setFont({.size = kCodeFontSize});
     code_->setTextColor(kCodeColor);
-    code_->setAlign(eng::Align::Center);
     code_->setMaxLength(kLongestCode);
-    code_->setPlaceholder(getConfigOfchinese("exchangeCodeHint"));
 }
 
 void duihuanmaLayer::exchange() {

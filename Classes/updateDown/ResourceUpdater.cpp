@@ -48,6 +48,8 @@ bool ResourceUpdater::init() {
 void ResourceUpdater::awaitWorker() const {
     if (comparison_.valid())
         comparison_.wait();
+    if (preload_.valid())
+        preload_.wait();
 }
 
 void ResourceUpdater::updateFile() {
@@ -132,8 +134,13 @@ void ResourceUpdater::updateNewVer() const {
 
 void ResourceUpdater::finish() {
     gameData().reloadResources();
-    // Any lookup loads its table; these two are the largest, and would otherwise hold up the first battle.
-    gameData().getConfigOfMonster(0);
-    gameData().getConfigOftb_mconfig({});
-    done_ = true;
+    if (preload_.valid())
+        return;
+    // Any lookup loads its table; these two are the largest, and would otherwise hold up the first battle. Nothing
+    // else reads the tables until the login screen, which comes once they are done.
+    preload_ = std::async(std::launch::async, [this] {
+        gameData().getConfigOfMonster(0);
+        gameData().getConfigOftb_mconfig({});
+        done_ = true;
+    });
 }

@@ -20,7 +20,7 @@ public:
     void start() { updateFile(); }
     /// Whether every file is up to date and the game has taken them in. That may never come about.
     [[nodiscard]] bool isDone() const { return done_; }
-    /// Blocks until the worker thread, if there is one, has compared the installed files.
+    /// Blocks until the worker threads, if there are any, have compared the installed files and read the tables.
     void awaitWorker() const;
 
 private:
@@ -40,9 +40,11 @@ private:
     std::optional<UpdateManifest> manifest_;
     std::set<std::string> pending_;
     int retries_ = 0;
-    bool done_ = false;
 
-    // The worker shares nothing with the main thread but these two. Destroying the future waits for it.
+    // The workers share nothing with the main thread but these, and the tables while the main thread leaves them
+    // alone. Destroying a future waits for its worker.
     std::atomic<bool> cancelled_ = false;
+    std::atomic<bool> done_ = false;
     std::future<std::set<std::string>> comparison_;
+    std::future<void> preload_;
 };

@@ -45,7 +45,7 @@ void GridScreen::fillRow(Row& row, int index) {
 
 std::optional<int> GridScreen::cellUnder(int row, eng::Vec2 point, ColumnReach reach) {
     const int first = row * kColumns;
-    for (int column = 0; column < kColumns && first + column < cellCount(); ++column)
+    for (int column = 0; column < kColumns && first + column < reachableCells(); ++column)
         if (isInColumn(point - shiftOf(column), sampleCell(), reach))
             return first + column;
     return std::nullopt;

@@ -48,6 +48,9 @@ protected:
     void refreshCell(int index) { list()->refreshRow(index / kColumns); }
 
     virtual int cellCount() = 0;
+    /// The cells that a touch can meet, drawn or not: the grid has rows for them. Most grids can meet only the cells
+    /// they draw.
+    virtual int reachableCells() { return cellCount(); }
     /// The cell is built as a row is, with the first sample for its template.
     virtual void fillCell(Row& cell, int index) = 0;
     /// Plays no sound.
@@ -58,7 +61,7 @@ protected:
     virtual void onCellHeld(int /*index*/) {}
 
 private:
-    int rowCount() final { return (cellCount() + kColumns - 1) / kColumns; }
+    int rowCount() final { return (std::max(cellCount(), reachableCells()) + kColumns - 1) / kColumns; }
     void fillRow(Row& row, int index) final;
     void onRowTapped(int index, eng::Vec2 point) final;
     bool onRowHeld(int index, eng::Vec2 point) final;

@@ -24,6 +24,8 @@ struct ListPlacement {
     float buttonsDrop = 1;
     float listDropWhenShort = 0;
     float buttonsDropWhenShort = 0;
+    /// Whether the buttons stand above the list too, for a list that reaches under them.
+    bool buttonsAboveList = true;
 };
 
 /// The base of a layer that shows one list. A subclass calls bindList() from bind() and showList() from onLoaded(),

@@ -14,11 +14,13 @@ void ScreenFrame::bind(eng::Binder& layout) {
         layout.optionalMember("node_shuoming", descriptionBlock_);
 }
 
-void ScreenFrame::show(const char* descriptionKey, float drop, std::optional<float> buttonsDrop) const {
+void ScreenFrame::show(const char* descriptionKey, float drop, std::optional<float> buttonsDrop,
+                       bool raiseButtons) const {
     for (eng::Node* block : {buttons_, counts_, descriptionBlock_}) {
         if (block) {
             block->moveBy({0, -(block == buttons_ ? buttonsDrop.value_or(drop) : drop)});
-            block->setZ(kAboveListZ);
+            if (block != buttons_ || raiseButtons)
+                block->setZ(kAboveListZ);
         }
     }
     if (title_)

@@ -12,8 +12,6 @@ constexpr eng::Vec2 kMiddle{0.5, 0.5};
 constexpr eng::Vec2 kFoot{0.5, 0};
 constexpr float kDigitScale = 0.8F;
 constexpr float kStarScale = 0.8F;
-/// The cell's frame, which a count stays inside.
-constexpr float kFrameWidth = 6;
 
 /// The pet's position, 1 to 20, in the current team and in any team; 0 when it stands in none.
 int positionInCurrentTeam(const heroItemData& pet) {
@@ -129,10 +127,7 @@ void heroItem::showStars() {
 }
 
 void heroItem::putNumber(int number, float y) {
-    eng::DigitLabel* digits = getNumberSprite(number);
-    // A long number would run over the frame and into the next cell's.
-    digits->setScale(std::min(kDigitScale, (width() - 2 * kFrameWidth) / digits->width()), kDigitScale);
-    put(digits, {width() / 2, y}, kFoot);
+    put(getNumberSprite(number), {width() / 2, y}, kFoot);
 }
 
 void heroItem::setHazy(bool hazy) {

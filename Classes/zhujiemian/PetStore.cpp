@@ -83,15 +83,20 @@ int PetStore::getCommonPetDrawCount() {
 }
 
 void PetStore::changePackItem(const PetRef& pet) {
-    const auto old = std::find_if(pets_.begin(), pets_.end(), hasChaid(pet->chaid));
-    if (old != pets_.end())
-        *old = pet;
-    else
+    bool replaced = false;
+    for (PetRef& old : pets_) {
+        if (old->chaid == pet->chaid) {
+            old = pet;
+            replaced = true;
+        }
+    }
+    if (!replaced)
         pets_.push_back(pet);
 }
 
 void PetStore::delPackItem(int chaid) {
-    std::erase_if(pets_, hasChaid(chaid));
+    if (const auto first = std::ranges::find_if(pets_, hasChaid(chaid)); first != pets_.end())
+        pets_.erase(first);
 }
 
 int PetStore::getStuffCount(int materialId) const {

@@ -11,8 +11,8 @@ void returnHome() {
 }
 
 void enterStageMap(OpenMode mode) {
+    hub().setGameBG(false);
     if (!hub().checkBagRoom())
         return;
-    hub().setGameBG(false);
     openMap(mode);
 }

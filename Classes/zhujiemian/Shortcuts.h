@@ -6,5 +6,5 @@
 
 /// Saves the edited teams and opens the home page.
 void returnHome();
-/// Asks for the adventure map or the event map, unless the bag is full.
+/// Puts up the plain background, and asks for the adventure map or the event map unless the bag is full.
 void enterStageMap(OpenMode mode);

@@ -82,6 +82,8 @@ void homePageLayer::send_105() {
 
 void homePageLayer::rec_105(const Reply& reply) {
     CData::closeLoading();
+    if (!reply.parsed())
+        return zhaohuan_cishu();
     if (reply.ok()) {
         CData& data = gameData();
         const PlayerRecord& player = data.playerRecord = readPlayerRecord(reply.data());
@@ -93,8 +95,8 @@ void homePageLayer::rec_105(const Reply& reply) {
         PlayerMgr::GetInstance()->setPlayerLv(player.level);
         showPlayer();
         updataTime();
+        zhaohuan_cishu();
     }
-    zhaohuan_cishu();
 }
 
 void homePageLayer::showPlayer() {
@@ -157,6 +159,7 @@ void homePageLayer::opentujian() {
 
 void homePageLayer::openmaoxian() {
     playClick();
+    hub().setGameBG(false);
     hub().send_2307();
     enterStageMap(OpenMode::AdventureStages);
 }

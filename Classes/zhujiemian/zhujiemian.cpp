@@ -99,8 +99,11 @@ void zhujiemian::openzhuangtaiLoad() {
 
 void zhujiemian::showSpecialLoading(bool remove) {
     removeChildByTag(kSpecialLoadingTag);
-    if (!remove)
-        addChild(Loading::create(), kSpecialLoadingZ, kSpecialLoadingTag);
+    if (remove)
+        return;
+    // It waits for the bulletins however long they take: a slow reply is no broken connection.
+    if (Loading* overlay = addChild(Loading::create(), kSpecialLoadingZ, kSpecialLoadingTag))
+        overlay->SetAutoClose(false);
 }
 
 void zhujiemian::huanshou_cishu() {

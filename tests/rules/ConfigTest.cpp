@@ -51,6 +51,9 @@ TEST_F(Config, RowsKeepTheirOrderAndALaterOneReplacesItsKey) {
     EXPECT_EQ(tables.getConfigOfMonster(7)->skill_bouts[1], 3);
     put("tb_skill", R"({"1": {"skillId": 1, "level": 2, "sp": 5}, "2": {"skillId": 1, "level": 2, "sp": 6}})");
     EXPECT_EQ(tables.getConfigOfskill(1, 2)->sp, 5);
+
+    put("tb_vip_package", R"({"1": {"level": 1}, "2": {"level": 2}, "3": {"level": 2}})");
+    EXPECT_EQ(tables.getMaxVIPLevel(), 3) << "the levels are counted by their rows";
 }
 
 TEST_F(Config, ATableIsReadUntilItHasRowsAndReloadingKeepsOldRecordsAlive) {

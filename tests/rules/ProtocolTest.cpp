@@ -111,7 +111,8 @@ TEST(Manifests, KeepTheirControlKeysApartFromTheFiles) {
 }
 
 TEST(Manifests, NamesMayNotLeaveTheirFolder) {
-    EXPECT_TRUE(isSafeResourceName("Default/json/level.json"));
-    for (const std::string& name : {""s, "/etc/passwd"s, "a/../../b"s, "a\\b"s, "a\0b"s})
+    for (const char* name : {"Default/json/level.json", "sounds/boom..ogg", "a/..b/c", "a/b../c"})
+        EXPECT_TRUE(isSafeResourceName(name)) << name;
+    for (const std::string& name : {""s, "/etc/passwd"s, "a/../../b"s, ".."s, "../a"s, "a/.."s, "a\\b"s, "a\0b"s})
         EXPECT_FALSE(isSafeResourceName(name)) << name;
 }

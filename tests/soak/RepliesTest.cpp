@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "net/Message.h"
 #include "server/game/Registry.h"
+#include "widgets/CustomPopTest.h"
 #include "zhujiemian/zhujiemian.h"
 
 #include <fmt/ranges.h>
@@ -109,6 +110,8 @@ public:
         for (int touches = 0; touches < kLaterTouches; ++touches)
             monkey_.touch();
         game_->draw();
+        if (fault_.kind == Fault::Lost)
+            waitOutALostReply();
         try {
             monkey_.goHome();
         } catch (const test::Stuck& stuck) {
@@ -123,6 +126,18 @@ public:
     }
 
 private:
+    /// An overlay that waits for as long as the connection holds is still there when its reply was lost; what ends
+    /// the wait for the player is the connection breaking, as it does when the phone goes into a tunnel.
+    void waitOutALostReply() {
+        constexpr double kLongestWait = 25;
+        try {
+            game_->stepUntil([this] { return !game_->isLoading() || CustomPopTest::openBox(); }, "the overlay to go",
+                             kLongestWait);
+        } catch (const test::Stuck&) {
+            game_->cutConnection();
+        }
+    }
+
     std::vector<std::string> spoil(const Tamperer::Frame& frame) {
         constexpr int kSlowTicks = 4 * 60;
         constexpr int kLateTicks = 25 * 60;
@@ -188,7 +203,7 @@ const Case kMended[] = {
     {"Draw", cmd::kDrawInfo, {Fault::Negative, 1}},         // The price overflowed.
     {"Belongings", cmd::kPlayerInfo, {Fault::Huge}},        // The bag had two billion places.
     {"Belongings", cmd::kPetList, {Fault::Negative, 1}},    // The team's strength overflowed.
-    {"Login", cmd::kBulletins, {Fault::Lost}},              // The hub's own overlay stayed.
+    {"Login", cmd::kBulletins, {Fault::Lost}},              // The hub's own overlay stayed with no way on.
     {"NewCharacter", cmd::kCreateCharacter, {Fault::Lost}}, // The only button stayed grey.
     {"NewCharacter", cmd::kBattleStart, {Fault::Refused}},  // Nothing asked for the first battle again.
     {"Battle", cmd::kBattleStart, {Fault::Echoed}},         // A second battle began on top of the first.

@@ -2,6 +2,7 @@
 
 #include "battle/team/Ball.h"
 
+#include "engine/scene/Director.h"
 #include "widgets/Screen.h"
 
 namespace battle {
@@ -42,9 +43,10 @@ void Bullets::createBulletbody(sPetCollideData* record, eng::Vec2 origin, const 
 
 void Bullets::follow() {
     fire_.physics().removeHidden(bullets_);
+    const eng::Rect window({}, eng::director().windowSize());
     for (const Piece& bullet : bullets_) {
         bullet.node->setPosition(toPoints(bullet.body->GetPosition()));
-        bullet.node->setVisible(eng::Rect({}, kDesignSize).contains(bullet.node->position()));
+        bullet.node->setVisible(window.contains(bullet.node->position()));
     }
 }
 

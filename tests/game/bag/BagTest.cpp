@@ -90,6 +90,9 @@ TEST_P(TourBag, TheTutorialExplainsTheDetailsAndMovesOnToTheTeam) {
 
 TEST_F(Bag, HasASlotForEveryPetAndEveryFreePlace) {
     openBag();
+    for (const auto& [block, z] :
+         {std::pair("node_title", 888), {"node_showCount", 888}, {"node_shouming", 888}, {"node_func", 0}})
+        EXPECT_EQ(bag()->find(block)->z(), z) << block;
     const int pets = hub().petCount();
     for (const int capacity : {0, pets, pets + 11}) {
         gameData().packageSize = capacity;
@@ -102,6 +105,24 @@ TEST_F(Bag, HasASlotForEveryPetAndEveryFreePlace) {
     }
     tapAt(cell(pets + 10));
     EXPECT_TRUE(bag());
+}
+
+TEST_F(Bag, ATapInAColumnClicksEvenWhereNoSlotIsDrawn) {
+    openBag();
+    const int pets = hub().petCount();
+    gameData().packageSize = 0;
+    hub().openPackage();
+    const float pitch = cell(0).y - cell(5).y;
+    const float between = (cell(0).x + cell(1).x) / 2;
+    bag()->list()->scrollToRow(rows());
+    const eng::Vec2 last = cell(pets - 1);
+    const eng::Vec2 gap{between, last.y};
+    for (const auto& [place, clicks] : {std::pair(last - eng::Vec2(0, pitch), 1U), {gap - eng::Vec2(0, pitch), 0U}}) {
+        audio.effects.clear();
+        tapAt(place);
+        EXPECT_EQ(audio.effects.size(), clicks) << place.x;
+        EXPECT_TRUE(bag());
+    }
 }
 
 TEST_F(Bag, AHoldShowsTheDetailsAndTakesTheNewMark) {

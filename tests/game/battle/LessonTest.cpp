@@ -85,26 +85,28 @@ TEST_F(BattleLesson, AShotTakenBackBringsBackTheAttributeChartAndTheMonstersBars
     expectChartAfterMiss(eng::Vec2(1, 0));
 }
 
-TEST_F(BattleLesson, TheDragThatClosesARemarkTakesTheShot) {
-    const auto dragAtOnce = [this](eng::Vec2 direction) {
+TEST_F(BattleLesson, TheTouchThatClosesARemarkTakesNoShot) {
+    const auto dragOnto = [this]<class Overlay>(const Overlay* overlay) {
+        ASSERT_NE(overlay, nullptr);
         stepUntil([this] { return fire().slingshot().isReady(); }, "the slingshot");
-        bot.shoot(direction);
+        bot.shoot(kUp);
+        step(3);
+        EXPECT_EQ(shown<Overlay>(), nullptr);
+        EXPECT_EQ(fire().ball().position(), kBallStart);
+        bot.shoot(kUp);
         step(3);
         EXPECT_NE(fire().ball().position(), kBallStart);
     };
     resumeTutorial(4004, 10102);
     bot.waitForPlayer();
     bot.shoot(kUp);
-    waitFor<GuideDialog>();
-    dragAtOnce(kUp);
-    EXPECT_EQ(shown<GuideDialog>(), nullptr);
+    dragOnto(waitFor<GuideDialog>());
 
     resumeTutorial(5008, 10103);
     bot.waitForPlayer();
     clearWave();
     bot.shoot(eng::Vec2(1, 0));
-    waitFor<MaskLayer>();
-    dragAtOnce(kUp);
+    dragOnto(waitFor<MaskLayer>());
 }
 
 TEST_F(BattleLesson, BreakingACrateLeadsToTheThirdPetsSkill) {

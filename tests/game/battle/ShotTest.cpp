@@ -267,6 +267,33 @@ TEST_F(BattleShot, APetsBulletPassesThroughTheBall) {
     stepUntil([this] { return fire().bullets().count() == 0; }, "the bullets to leave the screen", 1);
 }
 
+class BattleShotOnATallWindow : public BattleShot {
+protected:
+    BattleShotOnATallWindow() { windowPixels = {720, 1280}; }
+};
+
+TEST_F(BattleShotOnATallWindow, ABulletLeavesAtTheWindowsEdge) {
+    startPlain();
+    tb_specialSkill_config trait = *gameData().getConfigOfTb_specialSkill(10004);
+    trait.collision = "monster_bullet";
+    placeBall({320, 900});
+    fire().bullets().shoot(trait);
+    const auto bullets = tagged(tag::kBullet);
+    const eng::Weak<eng::Node> upwards =
+        *std::ranges::find_if(bullets, [](const eng::Node* bullet) { return bullet->rotation() == 0; });
+    const float top = eng::director().windowSize().height;
+    ASSERT_GT(top, 1000);
+
+    stepUntil([&] { return upwards->position().y > 1000; }, "the bullet above the design's height", 1);
+    EXPECT_TRUE(upwards->isVisible());
+    stepUntil([&] { return upwards->position().y > top; }, "the bullet above the window", 1);
+    EXPECT_FALSE(upwards->isVisible());
+    const int flying = fire().bullets().count();
+    step();
+    EXPECT_EQ(fire().bullets().count(), flying - 1);
+    EXPECT_EQ(upwards.get(), nullptr);
+}
+
 TEST_F(BattleShot, APickupThatHasBeenTakenGivesNothingMore) {
     startPlain();
     fire().props().place(1);

@@ -11,6 +11,7 @@
 #include "net/Requests.h"
 #include "server/game/Character.h"
 #include "tests/support/Game.h"
+#include "widgets/CustomPopTest.h"
 
 namespace {
 
@@ -91,13 +92,21 @@ TEST_F(Login, ARefusalIsShownAndGarbageIgnoredWhileTheScreenStays) {
     tap("zhanghao_dengru");
     waitForBox("name_empty");
     EXPECT_TRUE(shown<LayerLoginLayer>());
+    tapText(getConfigOfchinese("btn_ok"));
+
+    prepareReply(cmd::kLogin, R"({"result": false})");
+    tap("zhanghao_dengru");
+    settle();
+    EXPECT_NE(shown<CustomPopTestLayer>(), nullptr);
+    EXPECT_EQ(boxText(), "");
+    tapText(getConfigOfchinese("btn_ok"));
 
     // With nobody logged in, a reconnect has nothing to send.
     server().closeConnections();
     settle();
     returnFromBackground();
     expectNoComplaint();
-    EXPECT_THAT(commandsSent(), ElementsAre(cmd::kLogin, cmd::kLogin));
+    EXPECT_THAT(commandsSent(), ElementsAre(cmd::kLogin, cmd::kLogin, cmd::kLogin));
 }
 
 TEST_F(Login, APlatformAccountReplacesTheSavedOneOnlyWhenItWasBoundToIt) {

@@ -1,4 +1,5 @@
 #include "CData.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "guide/GuideDialog.h"
@@ -72,6 +73,26 @@ TEST_F(GuideOverlayTest, AMaskHasOneFingerAndNoUnknownPicture) {
     mask->showArrowTipAni({}, static_cast<MaskLayer::eTIPBG>(6));
     ASSERT_EQ(mask->children().size(), 1U);
     EXPECT_EQ(mask->children()[0]->position(), eng::Vec2(150, 140));
+}
+
+TEST_F(GuideOverlayTest, ThePicturesStandAsPlacedAtTheirOwnSize) {
+    MaskLayer* mask = addMask();
+    mask->showGuideTip(3003, {340, 500}, {380, 100}, MaskLayer::Normal, {});
+    mask->showArrowTipAni({100, 200}, MaskLayer::PetInfo);
+    const auto picture = [&](const std::string& name) -> const eng::Sprite* {
+        for (const auto& child : mask->children())
+            if (const auto* sprite = dynamic_cast<const eng::Sprite*>(child.get());
+                sprite && sprite->pictureName().ends_with(name))
+                return sprite;
+        return nullptr;
+    };
+    const eng::Sprite* speaker = picture("people.png");
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_EQ(speaker->position(), eng::Vec2(340 - 230 + 20, 500 + 40 + 40));
+    EXPECT_EQ(speaker->anchor(), eng::Vec2(0.5, 0.5));
+    EXPECT_EQ(speaker->scaleX(), 1);
+    ASSERT_NE(picture("petInfoDec.png"), nullptr);
+    EXPECT_EQ(picture("petInfoDec.png")->z(), 10);
 }
 
 TEST_F(GuideOverlayTest, OneTapClosesOneDialog) {

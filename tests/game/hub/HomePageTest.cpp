@@ -60,6 +60,14 @@ TEST_F(StatusBar, TheSummonBadgeCountsAffordableDraws) {
         pushPlayer({{"point", points}});
         EXPECT_EQ(badgeOf(menu, "cishu_02"), picture);
     }
+
+    // A refusal changes nothing; a reply that cannot be read still counts the draws again.
+    pushPlayer({{"point", 0}});
+    gameData().point = 2000;
+    push(cmd::kPlayerInfo, R"({"result": false})");
+    EXPECT_EQ(badgeOf(menu, "cishu_02"), "");
+    push(cmd::kPlayerInfo, "not JSON");
+    EXPECT_EQ(badgeOf(menu, "cishu_02"), "n.png");
 }
 
 TEST_F(HomePage, OffersThatAreGoneLeaveTheirPlaceToTheNext) {

@@ -71,6 +71,18 @@ TEST_F(HubStart, RequestsThatABrokenConnectionSwallowedAreRepeated) {
     EXPECT_FALSE(isLoading());
 }
 
+TEST_F(HubStart, TheStartOverlayWaitsForALateBulletinReplyOnAHealthyConnection) {
+    swallow(cmd::kBulletins);
+    playAsVeteran();
+    wait(25);
+    EXPECT_NE(hub().childByTag(10000), nullptr);
+    EXPECT_EQ(boxText(), "");
+    EXPECT_THAT(requests(cmd::kLogin), SizeIs(1));
+
+    server().closeConnections();
+    waitForBox("socketErrConnection");
+}
+
 TEST_F(HubStart, AStoredReceiptIsKeptUntilAnsweredAndARefusalIsNoPurchase) {
     launch();
     eng::preferences().setString("receipt", "forged");
@@ -181,7 +193,8 @@ TEST_F(HubPurchase, AFullBagBarsTheMapAndCanBeExpanded) {
     tapText("Events");
     EXPECT_EQ(boxText(), doChinese("beibaoman", 2));
     EXPECT_THAT(requests(cmd::kOpenEventChapters), IsEmpty());
-    EXPECT_EQ(countPictures("zhuye.png"), 1);
+    EXPECT_EQ(countPictures("beijing.png"), 2);
+    EXPECT_EQ(countPictures("zhuye.png"), 0);
 
     answerBox("text_kouchong");
     answerBox("btn_ok");

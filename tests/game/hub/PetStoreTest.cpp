@@ -29,6 +29,15 @@ TEST_F(HubPets, ChangesReplaceInPlaceAppendAndCloseUp) {
     EXPECT_EQ(hub().getPetInfo(1)->tempid, 5);
     EXPECT_EQ(hub().getPetInfo(2)->chaid, 0);
     EXPECT_EQ(hub().getCanEvolutionPetCount(), 0);
+
+    // A record that came twice is replaced twice, and removed once.
+    push(cmd::kPetList, R"({"data": {"petlist": [{"chaid": 4, "tempid": 1}, {"chaid": 5, "tempid": 1},
+                                                 {"chaid": 4, "tempid": 1}]}})");
+    push(cmd::kPetsChanged, R"({"change": [{"chaid": 4, "tempid": 5}]})");
+    EXPECT_EQ(hub().pets().at(0)->tempid, 5);
+    EXPECT_EQ(hub().pets().at(2)->tempid, 5);
+    push(cmd::kPetsChanged, R"({"del": [4]})");
+    EXPECT_THAT(chaids(hub().pets()), ElementsAre(5, 4));
 }
 
 TEST_F(HubPets, AChangedPetIsNewInItsTeamWhileTheOldRecordKeepsItsNumbers) {

@@ -128,11 +128,17 @@ TEST_F(Menus, RowsSlideInFromAlternateSidesAndComeToRest) {
 TEST_F(Menus, ACodeIsSentAsTypedUnlessItIsEmpty) {
     playAtHome();
     open(&HubNavigation::openDuihuanma);
-    EXPECT_EQ(named("codeBox")->windowBounds().size(), eng::Size(222, 50));
+    const eng::Node* box = named("codeBox");
+    EXPECT_EQ(box->windowBounds().size(), eng::Size(222, 50));
+    EXPECT_FALSE(sees("Tap here to type your code"));
     tap("star");
     waitForBox("exchangeCode");
     tap("sure1");
     typeInto("codeBox", " abcdefghijklmnop");
+    const auto text = nodes([&](eng::Node& node) { return dynamic_cast<eng::Label*>(&node) && box->encloses(&node); });
+    ASSERT_EQ(text.size(), 1U);
+    const eng::Rect typed = text[0]->windowBounds();
+    EXPECT_LT(typed.x - box->windowBounds().x, box->windowBounds().maxX() - typed.maxX()) << "it starts at the left";
     tap("star");
     settle();
     ASSERT_EQ(requests(cmd::kRedeemCode).size(), 1U);

@@ -55,7 +55,14 @@ TEST_F(FriendPoints, HoldingTheIconShowsThePetThatWasLent) {
     tap("micon");
     wait(1);
     EXPECT_FALSE(shown<newXiangQing>());
-    hold(middleOf(named("micon")), 0.6);
+    // The rectangle starts at the place holder's position whatever its anchor.
+    eng::Node* place = named("micon");
+    place->setAnchor({1, 1});
+    const eng::Vec2 half = eng::Vec2(place->width(), place->height()) / 2;
+    const eng::Vec2 corner = place->parent()->toWindow(place->position());
+    hold(corner - half, 0.6);
+    EXPECT_FALSE(shown<newXiangQing>());
+    hold(corner + half, 0.6);
     ASSERT_TRUE(shown<newXiangQing>());
     EXPECT_TRUE(sees(zhujiemian::getPetTempInfo(44)->name));
     tap("fanhui");

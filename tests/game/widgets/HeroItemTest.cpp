@@ -85,10 +85,10 @@ TEST_F(HeroItemTest, GoodsShowTheirCountsFromDifferentAmounts) {
     cell->setDataByMoney(heroItem::Coins, 0);
     EXPECT_THAT(texts(), ElementsAre("0"));
     cell->setDataByMoney(heroItem::Coins, 327680);
-    const eng::Rect inside = cell->windowBounds();
-    const eng::Rect digits = shown<eng::DigitLabel>()->windowBounds();
-    EXPECT_GT(digits.x, inside.x + 4);
-    EXPECT_LT(digits.maxX(), inside.maxX() - 4);
+    const eng::DigitLabel* digits = shown<eng::DigitLabel>();
+    EXPECT_EQ(digits->scaleX(), 0.8F) << "a long number keeps the scale of every other";
+    EXPECT_EQ(digits->scaleY(), 0.8F);
+    EXPECT_EQ(digits->position().x, cell->width() / 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "RichTextTip/RichTextTip.h"
 #include "RichTextTip/RichTextUI.h"
+#include "base/Utf8.h"
 #include "tests/support/Game.h"
 
 namespace {
@@ -31,6 +32,13 @@ TEST_F(RichTextTest, RunsWrapAtWholeCharactersAndWords) {
     view->setSize({LinkLable::create(ten, {"Helvetica", 27})->width() + 31, 400});
     add(ten + ten);
     EXPECT_THAT(pieces(), ElementsAre(ten, ten));
+
+    // Without blanks a run is cut where its share of the line ends, on a line that has begun as on one that has not.
+    const auto first = [&](int count) { return utf8::cutToLength(ten + ten, count); };
+    view->clearAll();
+    add(first(2));
+    add(ten + ten);
+    EXPECT_THAT(pieces(), ElementsAre(first(2), first(8), ten, first(2)));
 
     view->clearAll();
     add("several little words tumbling onwards together");
