@@ -42,7 +42,7 @@ void ChapterList::showChapters(std::vector<Entry> entries, const char* rowPictur
     entries_ = std::move(entries);
     rowPicture_ = rowPicture;
     shiftDown({scenery_});
-    showList(descriptionKey, {.slideIn = true, .pressable = true, .wholeGap = true});
+    showList(descriptionKey, {.slideIn = true, .wholeGap = true});
 }
 
 void ChapterList::fillRow(Row& row, int index) {

@@ -43,9 +43,17 @@ TEST_F(Maps, TheAdventureListsWhatWasReachedNewestFirst) {
     EXPECT_TRUE(hub().isOpen(HubScreen::Home));
 }
 
-TEST_F(Maps, AStageListNeitherShadesARowUnderTheFingerNorHoldsTouchesBeforeItsLesson) {
+TEST_F(Maps, NeitherMapListShadesARowUnderTheFingerNorHoldsTouchesBeforeItsLesson) {
     openAdventure();
     rewindTutorial(7005);
+    const eng::Vec2 chapter = middleOf(row(102));
+    eng::touches().press(chapter);
+    step();
+    EXPECT_EQ(row(102)->childByTag(Row::kBackgroundTag)->color(), eng::kWhite) << "nor does the chapter list";
+    eng::touches().release(chapter);
+    step(3);
+    ASSERT_TRUE(hub().isOpen(HubScreen::AdventureStages));
+    go("fanhui");
     tap(row(102));
     step(3);
     ASSERT_TRUE(hub().isOpen(HubScreen::AdventureStages));
