@@ -75,7 +75,7 @@ void DailyTargetsLayer::rec_info(const Reply& reply) {
 void DailyTargetsLayer::rec_claim(const Reply& reply) {
     CData::closeLoading();
     const std::optional<int> index = std::exchange(claiming_, std::nullopt);
-    if (!index || *index >= rowCount() || !reply.isObject() || reply.refused())
+    if (!index || *index >= rowCount() || !reply.parsed())
         return;
     targets_[*index].claimed = true;
     list()->refreshRow(*index);

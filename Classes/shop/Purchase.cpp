@@ -30,5 +30,5 @@ void buyProductAndWait(int productId) {
 bool wasGranted(const Reply& reply) {
     if (reply.refused())
         showRefusal(reply);
-    return reply.isObject() && !reply.refused();
+    return reply.parsed() && !reply.refused();
 }

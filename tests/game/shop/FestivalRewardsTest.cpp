@@ -78,7 +78,7 @@ TEST_F(FestivalRewards, RanksAreSortedAndAFourthRewardIsNotDrawn) {
     EXPECT_EQ(claimable(2, kTierButton), "--");
 }
 
-TEST_P(TourFestivalRewards, OnlyAGrantedClaimMarksADailyTarget) {
+TEST_P(TourFestivalRewards, AClaimReplyThatReadsMarksADailyTargetWhateverItSays) {
     struct Case {
         void (HubNavigation::*opener)();
         int claimCommand, coins;
@@ -88,12 +88,17 @@ TEST_P(TourFestivalRewards, OnlyAGrantedClaimMarksADailyTarget) {
          {Case{&HubNavigation::openEveryDayPay, cmd::kClaimDailyPay, 2000, "daily-spending"},
           Case{&HubNavigation::openEveryDayRecharge, cmd::kClaimDailyRecharge, 3000, "daily-recharge"}}) {
         const int coins = gameData().coin;
-        open(c.opener);
-        prepareReply(c.claimCommand, kRefusal);
-        tap(inRow(0, kTargetButton));
-        settle();
-        EXPECT_EQ(claimable(5, kTargetButton), "xx---");
+        for (const auto& [reply, marks] : {std::pair{"not JSON", "xx---"}, {"[]", "-x---"}, {kRefusal, "-x---"}}) {
+            open(c.opener);
+            prepareReply(c.claimCommand, reply);
+            tap(inRow(0, kTargetButton));
+            settle();
+            EXPECT_EQ(claimable(5, kTargetButton), marks) << reply;
+        }
 
+        // The server has the last word when the screen opens again.
+        open(c.opener);
+        EXPECT_EQ(claimable(5, kTargetButton), "xx---");
         tapTwice(inRow(0, kTargetButton));
         settleDown();
         shot(c.name);
