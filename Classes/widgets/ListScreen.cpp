@@ -33,7 +33,7 @@ void BasicListScreen<Base>::showList(const char* descriptionKey, const ListOptio
     } else {
         area->moveBy({0, -offset * placement.listDrop});
         area->setSize({area->width(), area->height() + offset * placement.listGrowth});
-        frame_.show(descriptionKey, offset, offset * placement.buttonsDrop);
+        frame_.show(descriptionKey, offset, offset * placement.buttonsDrop, offset * placement.countsDrop);
     }
     addList(options);
     placeBanner();

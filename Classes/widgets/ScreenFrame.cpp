@@ -14,10 +14,13 @@ void ScreenFrame::bind(eng::Binder& layout) {
         layout.optionalMember("node_shuoming", descriptionBlock_);
 }
 
-void ScreenFrame::show(const char* descriptionKey, float drop, std::optional<float> buttonsDrop) const {
-    for (eng::Node* block : {buttons_, counts_, descriptionBlock_}) {
+void ScreenFrame::show(const char* descriptionKey, float drop, std::optional<float> buttonsDrop,
+                       std::optional<float> countsDrop) const {
+    for (const auto& [block, blockDrop] : {std::pair{buttons_.get(), buttonsDrop.value_or(drop)},
+                                           {counts_.get(), countsDrop.value_or(drop)},
+                                           {descriptionBlock_.get(), drop}}) {
         if (block) {
-            block->moveBy({0, -(block == buttons_ ? buttonsDrop.value_or(drop) : drop)});
+            block->moveBy({0, -blockDrop});
             block->setZ(kAboveListZ);
         }
     }

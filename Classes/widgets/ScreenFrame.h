@@ -10,9 +10,10 @@ inline constexpr int kAboveListZ = 888;
 class ScreenFrame {
 public:
     void bind(eng::Binder& layout);
-    /// Moves the lower blocks down by `drop`, the buttons by `buttonsDrop` where it is given, and raises all above the
-    /// list. Starts the marquee with the panel text of that key, unless it is null.
-    void show(const char* descriptionKey, float drop = screenOffset(), std::optional<float> buttonsDrop = {}) const;
+    /// Moves the lower blocks down by `drop`, the buttons by `buttonsDrop` and the counts by `countsDrop` where they
+    /// are given, and raises all above the list. Starts the marquee with the panel text of that key, unless it is null.
+    void show(const char* descriptionKey, float drop = screenOffset(), std::optional<float> buttonsDrop = {},
+              std::optional<float> countsDrop = {}) const;
 
     [[nodiscard]] bool hasTitle() const { return title_ != nullptr; }
     /// "node_shouming", by whose y the tutorial finds the rows.
