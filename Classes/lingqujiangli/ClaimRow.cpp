@@ -21,5 +21,10 @@ void ClaimRow::fill(Row& row, const Offer& offer) const {
     button->setHandler(claim_);
     button->setTag(offer.key);
     button->setEnabled(offer.earned && !offer.taken);
-    row.label(caption_, getConfigOfchinese(offer.taken || offer.toldTaken ? "takedAward" : "reward_rec"));
+    if (offer.taken || offer.toldTaken)
+        row.label(caption_, getConfigOfchinese("takedAward"));
+    else if (offer.untakenKey)
+        row.label(caption_, getConfigOfchinese(offer.untakenKey));
+    else
+        row.label(caption_, caption_->text());
 }

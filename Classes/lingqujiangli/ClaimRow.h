@@ -29,6 +29,8 @@ public:
         bool taken = false;
         /// The caption says so even when `taken` does not, as after a claim whose answer is all that is known.
         bool toldTaken = false;
+        /// The caption of a row not taken; null for the template's own text.
+        const char* untakenKey = "reward_rec";
         /// The button's tag, by which the handler knows the row.
         int key = 0;
         const char* background = "ccbResources/out_ui/lingjiang_diban.png";
