@@ -1,6 +1,7 @@
 // The list of the limited-time events, and the events that are played.
 
 #include "LimitedTimeActivity/PlutusCat.h"
+#include "rules/TimeUnits.h"
 #include "tests/game/shop/Shopping.h"
 #include "widgets/CustomPopTest.h"
 
@@ -121,6 +122,48 @@ TEST_F(Festival, AnUnknownFeaturedPetHasNoPictureAndAFullBagStopsBothDraws) {
         CustomPopTest::closeTip();
     }
     EXPECT_TRUE(requests(cmd::kSummonEventDraw).empty());
+}
+
+TEST_F(Festival, ADrawnPetWhoseRecordComesAfterTheReplyIsShownWhenItComes) {
+    open(&HubNavigation::openCallActivityPanel);
+    prepareReply(cmd::kSummonEventDraw, R"({"result": true, "petId": 777777, "drawType": 0})");
+    tap("diamond_callBack");
+    settle();
+    EXPECT_FALSE(hub().isOpen(HubScreen::PetDetails));
+    push(cmd::kPetsChanged, R"({"change": [{"chaid": 777776, "tempid": 5}]})");
+    EXPECT_FALSE(hub().isOpen(HubScreen::PetDetails));
+    push(cmd::kPetsChanged, R"({"change": [{"chaid": 777777, "tempid": 5}]})");
+    ASSERT_TRUE(hub().isOpen(HubScreen::PetDetails));
+    EXPECT_EQ(gameData().getSelectItem()->chaid, 777777);
+    closeDetails();
+    push(cmd::kPetsChanged, R"({"change": [{"chaid": 777777, "tempid": 6}]})");
+    EXPECT_FALSE(hub().isOpen(HubScreen::PetDetails));
+}
+
+TEST_F(Festival, TheFreeDrawCountsDownToNoughtForOneStepBeforeItIsFree) {
+    prepareReply(cmd::kSummonEventInfo, fmt::format(R"({{"result": true, "data": {{"gapTime": 1, "freeTime": {}}}}})",
+                                                    CData::getCurTime() - kSecondsPerHour + 2));
+    open(&HubNavigation::openCallActivityPanel);
+    const auto counting = [this] {
+        const std::string text = textOf("zhaohuan_03_cd");
+        return text == "00:00:02" || text == "00:00:01";
+    };
+    EXPECT_TRUE(counting());
+    stepUntil([&] { return !counting(); }, "the end of the count", 5);
+    EXPECT_EQ(textOf("zhaohuan_03_cd"), "00:00:00");
+    wait(0.6);
+    EXPECT_EQ(textOf("zhaohuan_03_cd"), getConfigOfchinese("ts_mianfei"));
+}
+
+TEST_F(Festival, TheFeaturedPetIsDrawnSmallerOnlyWhereTheWindowIsNoTallerThanTheDesign) {
+    for (const auto& [height, scale] : {std::pair{960, 0.6F}, {1060, 1.0F}}) {
+        windowPixels = {640, static_cast<float>(height)};
+        playAtHome();
+        open(&HubNavigation::openCallActivityPanel);
+        EXPECT_FLOAT_EQ(named("activityIcon")->scaleX(), scale) << height;
+        // The sample rows go down with "ui_node", and by as much again on their own.
+        EXPECT_FLOAT_EQ(hub().currentScreen()->find("rankLab1")->y(), 316 - screenOffset()) << height;
+    }
 }
 
 TEST_F(Festival, NothingIsBoughtBeforeItsPriceHasArrived) {
