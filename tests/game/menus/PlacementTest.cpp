@@ -74,6 +74,8 @@ TEST_F(Placement, EachScreenMovesItsBlocksAsItsLayoutAsks) {
           {"node_func", 0, 50},
           {"node_showCount", 0, 0},
           {"node_shouming", 70, 100}}},
+        // The layer itself stays, so that its title bar and the event's period stand at the top.
+        {"fortune cat", fromHub(&HubNavigation::openPlutusCat), {{"rootNode", 0, 50}, {"node_shuoming", {}, 100}}},
         {"level rewards",
          [](Placement& test) {
              hub().openJl_main();

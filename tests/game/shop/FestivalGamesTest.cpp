@@ -174,7 +174,6 @@ TEST_F(Festival, NothingIsBoughtBeforeItsPriceHasArrived) {
     };
     for (const char* reply : {kRefusal, "{cut", R"({"result": true, "data": {}})"}) {
         for (const Case& c : {Case{&HubNavigation::openCallActivityPanel, cmd::kSummonEventInfo, "diamond_callBack"},
-                              Case{&HubNavigation::openPlutusCat, cmd::kFortuneCatInfo, "onClickLucky"},
                               Case{&HubNavigation::openThrowingEggPanel, cmd::kEggInfo, "GoldenEgg"}}) {
             prepareReply(c.info, reply);
             open(c.opener);
@@ -183,6 +182,17 @@ TEST_F(Festival, NothingIsBoughtBeforeItsPriceHasArrived) {
             finishSmash();
             EXPECT_EQ(boxText(), "") << c.button << reply;
         }
+    }
+    // The cat takes its price from any information that reads, and one without a price is the top level.
+    const std::string topLevel = getConfigOfchinese("PlutusCatMaxLevel");
+    for (const auto& [reply, box] :
+         {std::pair<const char*, std::string>{"{cut", ""}, {kRefusal, topLevel}, {R"({"data": {}})", topLevel}}) {
+        open(&HubNavigation::openLimitedTimeActivityPanel);
+        prepareReply(cmd::kFortuneCatInfo, reply);
+        open(&HubNavigation::openPlutusCat);
+        tap("onClickLucky");
+        EXPECT_EQ(boxText(), box) << reply;
+        CustomPopTest::closeTip();
     }
     EXPECT_EQ(balance(), kCrystalsAtStart);
 
@@ -215,7 +225,8 @@ TEST_P(TourFestival, TheCatGrantsFiveWishes) {
 
 TEST_F(Festival, TheCatsCounterEndsOnTheAmountWon) {
     open(&HubNavigation::openPlutusCat);
-    const std::pair<int, const char*> wins[] = {{7, "00007"}, {0, "00000"}, {12345, "12345"}, {2147483647, "83647"}};
+    const std::pair<int, const char*> wins[] = {
+        {7, "00007"}, {0, "00000"}, {-100, "00000"}, {12345, "12345"}, {2147483647, "83647"}};
     for (const auto& [won, digits] : wins) {
         prepareReply(cmd::kFortuneCatPlay,
                      fmt::format(R"({{"result": true, "data": {{"neddGold": 20, "getGold": {}}}}})", won));
@@ -231,6 +242,17 @@ TEST_F(Festival, TheCatsCounterEndsOnTheAmountWon) {
     setCrystals(19);
     tap("onClickLucky");
     waitForBox("shuijing");
+    CustomPopTest::closeTip();
+
+    // A play whose reply brings no price was the last.
+    prepareReply(cmd::kFortuneCatPlay, R"({"result": true, "data": {"getGold": 5}})");
+    setCrystals(kCrystalsAtStart);
+    tap("onClickLucky");
+    settleDown();
+    EXPECT_EQ(textOf("payGold"), "0");
+    tap("onClickLucky");
+    waitForBox("PlutusCatMaxLevel");
+    EXPECT_EQ(requests(cmd::kFortuneCatPlay).size(), 7U);
 }
 
 TEST_F(Festival, TheCatsCounterRollsByTenthsAndStopsOneStepAfterTheWin) {
