@@ -37,6 +37,8 @@ public:
         StripOptions strip = {};
         /// In place of the template's anchor.
         std::optional<eng::Vec2> titleAnchor;
+        /// Puts the title on the button, this far above its middle, in place of the template's place.
+        std::optional<float> titleAboveButton;
     };
 
     /// The screen's handler takes the button that was pressed.

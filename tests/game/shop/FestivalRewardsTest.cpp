@@ -38,6 +38,13 @@ TEST_P(TourFestivalRewards, EachRechargeTierPaysOnce) {
     shot("recharge-rewards");
     EXPECT_EQ(gameData().coin, coins + 5000);
     EXPECT_EQ(claimable(5, kTierButton), "-x---");
+    // A tier's condition stands on its button, and a claimed tier differs from one out of reach by nothing else.
+    const eng::Node* button = inRow(0, kTierButton);
+    const eng::Label* condition = inRow<eng::Label>(0, "label_lq");
+    EXPECT_EQ(condition->text(), "60 Crystals");
+    EXPECT_EQ(condition->parent(), button);
+    EXPECT_EQ(condition->position(), eng::Vec2(button->width() / 2, button->height() / 2 + 50));
+    EXPECT_EQ(countPictures("dagou.png"), 0);
 
     server().creditPurchase(gameData().getCharactorId(), 3);
     open(&HubNavigation::openCumulativeRechargePanel);
