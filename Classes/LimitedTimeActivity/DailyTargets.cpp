@@ -33,7 +33,6 @@ void DailyTargetsLayer::bind(eng::Binder& layout) {
     layout.member("count", progress_);
     layout.member("item_receive", claim_);
     layout.member(event_.caption, claimCaption_);
-    layout.member("claimedMark", claimedMark_);
     layout.member("node_func", footnote_);
     layout.button("click_close", this, &DailyTargetsLayer::closeForm);
 }
@@ -93,6 +92,4 @@ void DailyTargetsLayer::fillRow(Row& row, int index) {
     eng::Button* claim = row.button(claim_, [this, index] { click_receive(index); });
     claim->setEnabled(amountToday_ >= target.targetPoint && !target.claimed);
     row.copy(claimCaption_);
-    if (target.claimed)
-        row.copy(claimedMark_);
 }

@@ -112,6 +112,7 @@ TEST_P(TourFestivalRewards, AClaimReplyThatReadsMarksADailyTargetWhateverItSays)
         EXPECT_EQ(gameData().coin, coins + c.coins);
         shown<ListView>()->reload();
         EXPECT_EQ(claimable(5, kTargetButton), "-x---");
+        EXPECT_EQ(countPictures("dagou.png"), 0);
         open(c.opener);
         EXPECT_EQ(claimable(5, kTargetButton), "-x---");
         tap("click_close");
