@@ -21,6 +21,8 @@ public:
     /// Whether a purchase has gone to the host and its answer has not yet been taken. Until it has, no other may start:
     /// a phone's store would charge for each.
     [[nodiscard]] bool isAwaitingPurchase() const { return awaitingPurchase_; }
+    /// Lets the next purchase start. The store's late answer, should one come, ends whichever purchase waits then.
+    void stopAwaitingPurchase() { awaitingPurchase_ = false; }
     /// Whether the host offers a platform login.
     [[nodiscard]] bool isWXAppInstalled() const { return true; }
 

@@ -16,9 +16,8 @@ constexpr float kFreeTimeInterval = 0.5F;
 constexpr float kRowGap = 20;
 constexpr int kPodiumRows = 3;
 constexpr eng::Color kPodiumColor{0, 90, 255};
-/// The pet grows from this scale to its full size as a taller window makes room for it.
+/// Where the window is no taller than the design, the pet is drawn smaller to leave room for the rest.
 constexpr float kSmallPetScale = 0.6F;
-constexpr float kPetHeight = 400;
 constexpr const char* kStar = "ccbResources/out_ui/xing_cai.png";
 
 } // namespace
@@ -48,9 +47,12 @@ void CallActivityLayer::bind(eng::Binder& layout) {
 void CallActivityLayer::onLoaded() {
     listen(cmd::kSummonEventInfo, this, &CallActivityLayer::rec_3006);
     listen(cmd::kSummonEventDraw, this, &CallActivityLayer::rec_3005);
-    shiftDown({stage_, controls_});
+    listen(cmd::kPetsChanged, this, &CallActivityLayer::rec_8888);
+    // The sample rows stand in "ui_node", which takes them down once already.
+    shiftDown({stage_, controls_, rankRow_, secondRow_});
     shiftDown({pet_}, -0.5F);
-    pet_->setScale(std::min(kSmallPetScale + screenOffset() / kPetHeight, 1.0F));
+    if (screenOffset() == 0)
+        pet_->setScale(kSmallPetScale);
     frame().show("callActivity");
     addList({.spacers = 0, .pitch = rankRow_->y() - secondRow_->y() + kRowGap});
     sendAndWait(cmd::kSummonEventInfo);
@@ -65,7 +67,7 @@ void CallActivityLayer::showActivityDec() {
 }
 
 void CallActivityLayer::freeBtn_callBack() {
-    if (secondsToFreeDraw() <= 0 && hub().checkBagRoom())
+    if (secondsToFreeDraw_ <= 0 && hub().checkBagRoom())
         sendAndWait(cmd::kSummonEventDraw, {{"drawType", EventDraw::Free}});
 }
 
@@ -84,8 +86,7 @@ void CallActivityLayer::rec_3006(const Reply& reply) {
         return;
     const JsonView event = reply.data();
     freeDrawGap_ = event["gapTime"].asDouble() * kSecondsPerHour;
-    lastFreeDraw_ = event["freeTime"].asDouble();
-    updateFreeTime();
+    takeFreeTime(event["freeTime"].asDouble());
     description_ = event["msg"].asString();
     showFeaturedPet(event["showPet"][0].asInt());
     showActivityTime(period_, event);
@@ -101,12 +102,25 @@ void CallActivityLayer::rec_3005(const Reply& reply) {
     CData::closeLoading();
     if (!reply.ok())
         return;
-    if (reply["drawType"].asInt() == EventDraw::Free) {
-        lastFreeDraw_ = reply["freeTime"].asDouble();
-        updateFreeTime();
-    }
-    if (const PetRef pet = hub().getPetInfo(reply["petId"].asInt()); pet->chaid != 0)
+    if (reply["drawType"].asInt() == EventDraw::Free)
+        takeFreeTime(reply["freeTime"].asDouble());
+    drawnPet_ = reply["petId"].asInt();
+    showDrawnPet();
+}
+
+void CallActivityLayer::rec_8888(const Reply& /*push*/) {
+    // The hub, which listened first, has taken the push's pets.
+    showDrawnPet();
+}
+
+void CallActivityLayer::showDrawnPet() {
+    // A server may send the drawn pet's record after the draw's reply, and the draw is shown when it comes.
+    if (!drawnPet_)
+        return;
+    if (const PetRef pet = hub().getPetInfo(*drawnPet_); pet->chaid != 0) {
+        drawnPet_.reset();
         hub().openXiangQing(pet.get());
+    }
 }
 
 void CallActivityLayer::showFeaturedPet(int templateId) {
@@ -128,17 +142,25 @@ void CallActivityLayer::showRanking(const JsonView& event) {
     list()->reload();
 }
 
-double CallActivityLayer::secondsToFreeDraw() const {
-    return freeDrawGap_ - (CData::getCurTime() - lastFreeDraw_);
+void CallActivityLayer::takeFreeTime(double lastFreeDraw) {
+    lastFreeDraw_ = lastFreeDraw;
+    secondsToFreeDraw_ = freeDrawGap_ - (CData::getCurTime() - lastFreeDraw_);
+    updateFreeTime();
 }
 
 void CallActivityLayer::updateFreeTime() {
-    if (const double seconds = secondsToFreeDraw(); seconds > 0) {
-        freeTime_->setText(clockText(seconds));
-        schedule(&CallActivityLayer::updateFreeTime, kFreeTimeInterval);
-    } else {
+    // A step that finds the time run out shows the free text, so the last count shown is 00:00:00.
+    if (secondsToFreeDraw_ <= 0) {
         freeTime_->setText(getConfigOfchinese("ts_mianfei"));
         unschedule(&CallActivityLayer::updateFreeTime);
+        countingDown_ = false;
+        return;
+    }
+    secondsToFreeDraw_ = freeDrawGap_ - (CData::getCurTime() - lastFreeDraw_);
+    freeTime_->setText(clockText(std::max(secondsToFreeDraw_, 0.0)));
+    if (!countingDown_) {
+        schedule(&CallActivityLayer::updateFreeTime, kFreeTimeInterval);
+        countingDown_ = true;
     }
 }
 

@@ -26,9 +26,11 @@ private:
     void diamond_callBack();
     void rec_3006(const Reply& reply);
     void rec_3005(const Reply& reply);
+    void rec_8888(const Reply& push);
+    void showDrawnPet();
     void showFeaturedPet(int templateId);
     void showRanking(const JsonView& event);
-    [[nodiscard]] double secondsToFreeDraw() const;
+    void takeFreeTime(double lastFreeDraw);
     void updateFreeTime();
 
     int rowCount() override { return static_cast<int>(ranking_.size()); }
@@ -42,6 +44,11 @@ private:
     std::optional<int> price_;
     double freeDrawGap_ = 0;
     double lastFreeDraw_ = 0;
+    /// As the last step of the countdown found it: the draw is free when it is 0 or less.
+    double secondsToFreeDraw_ = 0;
+    bool countingDown_ = false;
+    /// The pet of a draw whose record has not come yet.
+    std::optional<int> drawnPet_;
     std::string description_;
     std::vector<sActivityData> ranking_;
 };

@@ -52,10 +52,7 @@ void CostRankRewardLayer::fillRow(Row& row, int index) {
     const sCostReward& tier = tiers_.at(index);
     const std::string ranks =
         tier.minRank == tier.maxRank ? std::to_string(tier.minRank) : formatText("%d-%d", tier.minRank, tier.maxRank);
-    TierState state = TierState::OutOfReach;
-    if (claimsOpen_ && tier.minRank <= playerRank_ && playerRank_ <= tier.maxRank)
-        state = claimed_ ? TierState::Claimed : TierState::Claimable;
     fillTier(row, index,
              getConfigOfchinese("CostRankReward_rank1") + ranks + getConfigOfchinese("CostRankReward_rank2"),
-             tier.rewards, state);
+             tier.rewards, !claimed_ && claimsOpen_ && tier.minRank <= playerRank_ && playerRank_ <= tier.maxRank);
 }

@@ -45,7 +45,6 @@ void CumulativeRechargeLayer::rec_3013(const Reply& reply) {
 
 void CumulativeRechargeLayer::fillRow(Row& row, int index) {
     const sRechargeReward& tier = tiers_.at(index);
-    const TierState unclaimed = recharged_ >= tier.total ? TierState::Claimable : TierState::OutOfReach;
-    fillTier(row, index, formatText("%d %s", tier.total, getLanguageDec("zhanyi_shuijing")), tier.rewards,
-             tier.isRec ? TierState::Claimed : unclaimed);
+    fillTier(row, index, formatText("%d", tier.total) + getLanguageDec("zhanyi_shuijing"), tier.rewards,
+             !tier.isRec && recharged_ >= tier.total);
 }

@@ -33,7 +33,6 @@ void DailyTargetsLayer::bind(eng::Binder& layout) {
     layout.member("count", progress_);
     layout.member("item_receive", claim_);
     layout.member(event_.caption, claimCaption_);
-    layout.member("claimedMark", claimedMark_);
     layout.member("node_func", footnote_);
     layout.button("click_close", this, &DailyTargetsLayer::closeForm);
 }
@@ -75,7 +74,7 @@ void DailyTargetsLayer::rec_info(const Reply& reply) {
 void DailyTargetsLayer::rec_claim(const Reply& reply) {
     CData::closeLoading();
     const std::optional<int> index = std::exchange(claiming_, std::nullopt);
-    if (!index || *index >= rowCount() || !reply.isObject() || reply.refused())
+    if (!index || *index >= rowCount() || !reply.parsed())
         return;
     targets_[*index].claimed = true;
     list()->refreshRow(*index);
@@ -93,6 +92,4 @@ void DailyTargetsLayer::fillRow(Row& row, int index) {
     eng::Button* claim = row.button(claim_, [this, index] { click_receive(index); });
     claim->setEnabled(amountToday_ >= target.targetPoint && !target.claimed);
     row.copy(claimCaption_);
-    if (target.claimed)
-        row.copy(claimedMark_);
 }

@@ -49,7 +49,7 @@ private:
     std::array<eng::Ref<eng::Node>, 3> slots_;
     eng::Ref<eng::Label> progress_, claimCaption_;
     eng::Ref<eng::Button> claim_;
-    eng::Ref<eng::Node> claimedMark_, footnote_;
+    eng::Ref<eng::Node> footnote_;
     std::vector<Target> targets_;
     int amountToday_ = 0;
     /// The row whose claim awaits its reply.

@@ -47,6 +47,7 @@ void PlutusCatLayer::showActivityDec() {
 }
 
 void PlutusCatLayer::onClickLucky() {
+    // Before the information has come there is no price to tell: the press neither plays nor says the top is reached.
     if (!price_)
         return;
     if (*price_ <= 0)
@@ -59,9 +60,9 @@ void PlutusCatLayer::onClickLucky() {
 
 void PlutusCatLayer::rec_3007(const Reply& reply) {
     CData::closeLoading();
-    const JsonView event = reply.data();
-    if (!event.isObject())
+    if (!reply.parsed())
         return;
+    const JsonView event = reply.data();
     showStakes(event);
     showActivityTime(period_, event);
     updateEndActivityTime(timeLeft_, event);
@@ -77,15 +78,15 @@ void PlutusCatLayer::rec_3002(const Reply& reply) {
     showStakes(reply.data());
     crystals_->setNumber(gameData().playerRecord.gold);
     resetCounter();
+    // The counter has no minus sign: a loss rolls to nought.
     won_ = std::max(reply.data()["getGold"].asInt(), 0);
     schedule(&PlutusCatLayer::rollCounter, kRollInterval);
     rollCounter();
 }
 
 void PlutusCatLayer::showStakes(const JsonView& event) {
-    const JsonView price = event["neddGold"];
-    price_ = price.isNumber() ? std::optional(price.asInt()) : std::nullopt;
-    priceLabel_->setNumber(price.asInt());
+    price_ = event["neddGold"].asInt();
+    priceLabel_->setNumber(*price_);
     highestWin_->setNumber(event["maxGold"].asInt());
 }
 

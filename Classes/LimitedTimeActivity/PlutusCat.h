@@ -31,7 +31,7 @@ private:
     eng::Ref<eng::Label> highestWin_, priceLabel_, crystals_, period_, timeLeft_;
     /// The ones come first.
     std::array<eng::Ref<eng::Label>, 5> digits_;
-    /// Of the next play: empty until it has arrived, and 0 or less after the last one.
+    /// Of the next play: empty until the information has come, and 0 or less after the last one.
     std::optional<int> price_;
     int won_ = 0;
     int shown_ = 0;

@@ -5,6 +5,13 @@
 #include "net/Requests.h"
 #include "widgets/CustomPopTest.h"
 
+namespace {
+
+/// The tier's condition stands this far above the middle of its claim button.
+constexpr float kConditionAboveButton = 50;
+
+} // namespace
+
 void TierListLayer::bind(eng::Binder& layout) {
     bindList(layout, "lingjiang_01", "lingjiang_02", "viewRec");
     layout.member("BG", shelf_);
@@ -13,7 +20,6 @@ void TierListLayer::bind(eng::Binder& layout) {
     layout.member("ThrowingEggsW_3", period_);
     claimRow_.bind(layout, {"label_lq", "item%d", "lingjiang_lingqu", "jiangli_01_label1"}, this,
                    &TierListLayer::onClaimPressed);
-    layout.member("claimedMark", claimedMark_);
 }
 
 void TierListLayer::start(const char* descriptionKey, int infoCommand) {
@@ -39,11 +45,12 @@ void TierListLayer::rec_info(const Reply& reply) {
 }
 
 void TierListLayer::fillTier(Row& row, int index, const std::string& condition, const RewardList& rewards,
-                             TierState state) {
-    claimRow_.fill(row,
-                   {.title = condition, .rewards = rewards, .earned = state == TierState::Claimable, .key = index});
-    if (state == TierState::Claimed)
-        row.copy(claimedMark_);
+                             bool claimable) {
+    claimRow_.fill(row, {.title = condition,
+                         .rewards = rewards,
+                         .earned = claimable,
+                         .key = index,
+                         .titleAboveButton = kConditionAboveButton});
 }
 
 void TierListLayer::showClaimed() {

@@ -11,15 +11,13 @@ public:
     void bind(eng::Binder& layout) override;
 
 protected:
-    enum class TierState { OutOfReach, Claimable, Claimed };
-
     /// Shows the screen, and asks for the event with that command.
     void start(const char* descriptionKey, int infoCommand);
     /// Takes the "data" of the event's reply, which is empty when the request failed.
     virtual void readTiers(const JsonView& event) = 0;
     virtual void requestReward(int index) = 0;
 
-    void fillTier(Row& row, int index, const std::string& condition, const RewardList& rewards, TierState state);
+    void fillTier(Row& row, int index, const std::string& condition, const RewardList& rewards, bool claimable);
     /// Tells the player of a granted claim, and redraws the rows.
     void showClaimed();
 
@@ -27,7 +25,7 @@ private:
     void onClaimPressed(eng::Button* button);
     void rec_info(const Reply& reply);
 
-    eng::Ref<eng::Node> shelf_, footer_, claimedMark_;
+    eng::Ref<eng::Node> shelf_, footer_;
     eng::Ref<eng::Label> title_, period_;
     ClaimRow claimRow_;
 };

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kPopupZ = kAboveListZ + 1;
 constexpr int kBehindButtons = priority::kScreen + 1;
+constexpr float kListGrowth = 1.0F / 3;
+constexpr float kShortWindowDrop = 10;
 
 std::vector<AchievementInfo>& achievements() {
     return PlayerMgr::GetInstance()->getAchievementInfoVec();
@@ -53,7 +55,8 @@ void Achievement_Layer::onLoaded() {
     listen(cmd::kClaimAchievementReward, this, &Achievement_Layer::receiveAcReward);
     const float rowWidth = static_cast<float>(kColumns - 1) * (secondBadge_->x() - templates().firstRow->x()) +
                            templates().firstRow->width();
-    showList("achievement", {.spacers = 2, .trailers = 1, .touchPriority = kBehindButtons, .rowWidth = rowWidth});
+    showList("achievement", {.spacers = 2, .trailers = 1, .touchPriority = kBehindButtons, .rowWidth = rowWidth},
+             {.listGrowth = kListGrowth, .buttonsDrop = 0.5F, .countsDrop = 0, .listDropWhenShort = kShortWindowDrop});
     list()->cutOffAboveFirstRow();
     header_->setZ(kAboveListZ);
     requestAchievement();
@@ -124,14 +127,13 @@ int Achievement_Layer::updateAchievementInfoVec(const AchievementProgress& progr
 void Achievement_Layer::refsherRewardBtn() {
     const std::vector<sAcRewardDec>& milestones = PlayerMgr::getAchRewardDecVec();
     const int next = PlayerMgr::GetInstance()->getAcRewardIndex();
-    claim_->setEnabled(false);
-    if (next < 0 || milestones.empty())
+    // Past the last milestone the text stays, but the button is disabled, as there is nothing left to claim.
+    if (next < 0 || next >= std::ssize(milestones)) {
+        claim_->setEnabled(false);
         return;
-    const bool allClaimed = next >= std::ssize(milestones);
-    const sAcRewardDec& shown = allClaimed ? milestones.back() : milestones[next];
-    milestone_->setText(getLanguageDec(shown.dec));
-    claim_->setCaption(getConfigOfchinese(allClaimed ? "takedAward" : "reward_rec"));
-    claim_->setEnabled(!allClaimed && points_ >= shown.point);
+    }
+    milestone_->setText(getLanguageDec(milestones[next].dec));
+    claim_->setEnabled(points_ >= milestones[next].point);
 }
 
 void Achievement_Layer::reward() {

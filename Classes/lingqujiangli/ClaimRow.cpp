@@ -12,7 +12,7 @@ RewardList rewardsOf(const rewardDataObj* row) {
 
 void ClaimRow::fill(Row& row, const Offer& offer) const {
     row.background(offer.background);
-    eng::Label* title = row.label(title_, offer.title);
+    eng::Label* title = offer.titleAboveButton ? labelLike(title_, offer.title) : row.label(title_, offer.title);
     if (offer.titleAnchor)
         title->setAnchor(*offer.titleAnchor);
     addRewardIcons(row, slots_, offer.rewards, offer.strip);
@@ -21,5 +21,15 @@ void ClaimRow::fill(Row& row, const Offer& offer) const {
     button->setHandler(claim_);
     button->setTag(offer.key);
     button->setEnabled(offer.earned && !offer.taken);
-    row.label(caption_, getConfigOfchinese(offer.taken || offer.toldTaken ? "takedAward" : "reward_rec"));
+    if (offer.titleAboveButton) {
+        title->setName(title_->name());
+        button->addChild(title);
+        title->setPosition({button->width() / 2, button->height() / 2 + *offer.titleAboveButton});
+    }
+    if (offer.taken || offer.toldTaken)
+        row.label(caption_, getConfigOfchinese("takedAward"));
+    else if (offer.untakenKey)
+        row.label(caption_, getConfigOfchinese(offer.untakenKey));
+    else
+        row.label(caption_, caption_->text());
 }

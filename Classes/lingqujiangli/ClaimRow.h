@@ -29,12 +29,16 @@ public:
         bool taken = false;
         /// The caption says so even when `taken` does not, as after a claim whose answer is all that is known.
         bool toldTaken = false;
+        /// The caption of a row not taken; null for the template's own text.
+        const char* untakenKey = "reward_rec";
         /// The button's tag, by which the handler knows the row.
         int key = 0;
         const char* background = "ccbResources/out_ui/lingjiang_diban.png";
         StripOptions strip = {};
         /// In place of the template's anchor.
         std::optional<eng::Vec2> titleAnchor;
+        /// Puts the title on the button, this far above its middle, in place of the template's place.
+        std::optional<float> titleAboveButton;
     };
 
     /// The screen's handler takes the button that was pressed.

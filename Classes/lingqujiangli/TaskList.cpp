@@ -76,10 +76,10 @@ void TaskList::claim(int taskId) const {
 }
 
 void TaskList::receiveList(const Reply& reply) {
-    if (!reply.parsed() || reply.refused())
-        return;
     progress_.clear();
     order_.clear();
+    if (!reply.parsed())
+        return;
     for (const JsonView& group : reply.data()) {
         for (const JsonView& entry : group) {
             const int id = entry["taskID"].asInt();

@@ -32,6 +32,7 @@ void VIPRewardLayer::fillRow(Row& row, int index) {
                          .earned = earned,
                          .taken = earned && isRowClaimed(claimed_, index),
                          .toldTaken = index == claimedRow_,
+                         .untakenKey = nullptr,
                          .key = level});
 }
 
@@ -54,7 +55,7 @@ void VIPRewardLayer::send_10042(int level) {
 
 void VIPRewardLayer::rec_10043(const Reply& reply) {
     CData::closeLoading();
-    if (!reply.refused() && reply.data().isNumber())
+    if (reply.parsed())
         claimed_ = reply.data().asInt();
     levels_ = static_cast<int>(gifts_.size());
     list()->reload();
@@ -62,10 +63,13 @@ void VIPRewardLayer::rec_10043(const Reply& reply) {
 
 void VIPRewardLayer::rec_10042(const Reply& reply) {
     CData::closeLoading();
-    const int level = reply["viplevel"].asInt();
-    if (reply.refused() || !reply["recResult"].isNumber() || level < 1 || level > levels_)
+    if (!reply.parsed())
         return;
     claimed_ = reply["recResult"].asInt();
+    // A level that names no row has no row to rebuild.
+    const int level = reply["viplevel"].asInt();
+    if (level < 1 || level > levels_)
+        return;
     // The answer has no word of success: the button goes by the mask, but the row says that it has been claimed.
     claimedRow_ = level - 1;
     list()->refreshRow(level - 1);

@@ -7,9 +7,10 @@
 
 namespace {
 
+/// A set that names no pet, even one that cannot be read, is complete.
 bool collectPetCompelete(const std::string& total, const std::set<int>& collected) {
     const JsonView pets = parseJson(total);
-    return pets.isArray() && std::ranges::all_of(pets.asInts(), [&](int id) { return collected.contains(id); });
+    return !pets.isArray() || std::ranges::all_of(pets.asInts(), [&](int id) { return collected.contains(id); });
 }
 
 bool compeleteAchievement(const AchievementInfo& achievement, const std::map<int, int>& counts) {

@@ -9,6 +9,13 @@
 #include "widgets/CustomPopTest.h"
 #include "zhujiemian/zhujiemian.h"
 
+namespace {
+
+/// A pet's icon stands a little high in its frame.
+constexpr eng::Vec2 kPetInFrame{0.5F, 0.4F};
+
+} // namespace
+
 void ItemSeller::bindShop(eng::Binder& layout, const char* firstRow, const char* secondRow) {
     bindList(layout, firstRow, secondRow);
     layout.button("fanhui", this, &ItemSeller::closeForm);
@@ -35,8 +42,8 @@ void ItemSeller::addIcon(Row& row, const eng::Node* model, const Item& item) {
         addFramedPicture(row, model, "ccbResources/out_ui/icon_jinbi.png");
     else if (item.type == ItemType::Material)
         addFramedPicture(row, model, formatText("ccbResources/out_ui/sucai_%03d.png", item.id));
-    else if (heroItem* icon = row.icon(model); gameData().getConfigOftb_pet_template(item.id))
-        icon->setData(zhujiemian::getPetTempInfo(item.id));
+    else
+        addFramedPicture(row, model, gameData().getPetIcomName(item.id), kPetInFrame);
 }
 
 void ItemSeller::buy_sure(int index, const char* titleKey) {

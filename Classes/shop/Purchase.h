@@ -3,7 +3,8 @@
 class Reply;
 
 /// Hands a product (see rules/Products.h) to the host's store. The server credits it, and the host's answer ends in
-/// iosAndandroid::setPayResult. Nothing happens, and false is returned, while another purchase waits for its answer.
+/// iosAndandroid::setPayResult. While another purchase waits for its answer, none starts and false is returned: the
+/// player is told, and may give up waiting for it.
 bool buyProduct(int productId);
 /// The same behind the loading overlay, which stays for as long as the store takes.
 void buyProductAndWait(int productId);

@@ -1,9 +1,9 @@
 #include "shop/ShopRow.h"
 
-void addFramedPicture(Row& row, const eng::Node* model, const std::string& picture) {
+void addFramedPicture(Row& row, const eng::Node* model, const std::string& picture, eng::Vec2 anchor) {
     eng::Sprite* frame = row.sprite(model, "ccbResources/out_ui/m_icon.png");
     if (eng::pictures().find(picture))
-        frame->addAt(eng::Sprite::create(picture), frame->size().middle());
+        frame->addAt(eng::Sprite::create(picture), frame->size().middle())->setAnchor(anchor);
 }
 
 eng::Button* addBuyButton(Row& row, const eng::Button* model, const eng::Label* caption, int tag, eng::Callback buy) {

@@ -4,7 +4,7 @@
 
 /// An icon frame in the model's place, with the picture in its middle. The server decides what is on sale, so a picture
 /// that the pack lacks only leaves the frame empty.
-void addFramedPicture(Row& row, const eng::Node* model, const std::string& picture);
+void addFramedPicture(Row& row, const eng::Node* model, const std::string& picture, eng::Vec2 anchor = {0.5F, 0.5F});
 
 /// A row's buy button with its caption. The tag says what it buys.
 eng::Button* addBuyButton(Row& row, const eng::Button* model, const eng::Label* caption, int tag, eng::Callback buy);

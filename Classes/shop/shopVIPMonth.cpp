@@ -53,7 +53,7 @@ void shopVIPMonthLayer::send_vipMonthInfo() {
 }
 
 void shopVIPMonthLayer::rec_vipMonthInfo(const Reply& reply) {
-    if (!wasGranted(reply))
+    if (!reply.parsed())
         return;
     rewardTime_ = reply["rewardTime"].asBool();
     canRewardCount_ = reply["canRewardCount"].asInt();
@@ -61,6 +61,7 @@ void shopVIPMonthLayer::rec_vipMonthInfo(const Reply& reply) {
 }
 
 void shopVIPMonthLayer::rec_rewardVIPMonth(const Reply& reply) {
+    // A refusal is shown as one, with no gain of 0 crystals, and the claim stays open for another try.
     if (wasGranted(reply)) {
         rewardTime_ = false;
         canRewardCount_ = reply["canRewardCount"].asInt();

@@ -33,7 +33,8 @@ void BasicListScreen<Base>::showList(const char* descriptionKey, const ListOptio
     } else {
         area->moveBy({0, -offset * placement.listDrop});
         area->setSize({area->width(), area->height() + offset * placement.listGrowth});
-        frame_.show(descriptionKey, offset, offset * placement.buttonsDrop, placement.buttonsAboveList);
+        frame_.show(descriptionKey, offset, offset * placement.buttonsDrop, offset * placement.countsDrop,
+                    placement.buttonsAboveList);
     }
     addList(options);
     placeBanner();

@@ -15,13 +15,14 @@ public:
 };
 
 /// Where the blocks of a whole list screen go. On a tall window the list's rectangle and the buttons move down by their
-/// shares of the screen offset, and the rectangle grows by its own share; the description and the counts move down by
-/// all of it. On a window no taller than the design, the rectangle and the buttons move down by so many points.
-/// The defaults keep the list's top where it is and let it reach the foot of the window.
+/// shares of the screen offset, and the rectangle grows by its own share; the counts move down by theirs, and the
+/// description by all of it. On a window no taller than the design, the rectangle and the buttons move down by so many
+/// points. The defaults keep the list's top where it is and let it reach the foot of the window.
 struct ListPlacement {
     float listDrop = 1;
     float listGrowth = 1;
     float buttonsDrop = 1;
+    float countsDrop = 1;
     float listDropWhenShort = 0;
     float buttonsDropWhenShort = 0;
     /// Whether the buttons stand above the list too, for a list that reaches under them.

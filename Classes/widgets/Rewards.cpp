@@ -15,11 +15,12 @@ bool isCurrency(const RewardItem& item) {
 std::vector<heroItem*> fillSlots(RewardSlots slots, const RewardList& rewards, const StripOptions& options,
                                  const IconMaker& makeIcon) {
     const std::vector<RewardItem>& items = rewards.items();
+    const std::size_t shown =
+        options.overflow == StripOptions::LastSlot || items.size() < slots.size() ? items.size() : slots.size();
     std::vector<heroItem*> icons;
-    for (std::size_t slot = 0; slot < std::min(slots.size(), items.size()); ++slot) {
-        const bool takesLast = options.overflow == StripOptions::LastSlot && slot + 1 == slots.size();
-        const RewardItem& item = takesLast ? items.back() : items[slot];
-        heroItem* icon = icons.emplace_back(makeIcon(slots[slot]));
+    for (std::size_t index = 0; index < shown && !slots.empty(); ++index) {
+        const RewardItem& item = items[index];
+        heroItem* icon = icons.emplace_back(makeIcon(slots[std::min(index, slots.size() - 1)]));
         if (isCurrency(item) && options.currencyAnchor)
             icon->setAnchor(*options.currencyAnchor);
         showRewardItem(icon, item);

@@ -44,7 +44,8 @@ private:
 void showRewardItem(heroItem* icon, const RewardItem& item);
 
 struct StripOptions {
-    /// What becomes of the items for which there is no slot. With `LastSlot` the last of them takes the last slot.
+    /// What becomes of the items for which there is no slot. With `LastSlot` they are piled on the last slot, so that
+    /// the last of them shows.
     enum Overflow { Drop, LastSlot } overflow = Drop;
     /// Takes the place of the slots' own anchor for the icons of stamina, coins, crystals and friendship points.
     std::optional<eng::Vec2> currencyAnchor = {};

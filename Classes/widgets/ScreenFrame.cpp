@@ -15,10 +15,12 @@ void ScreenFrame::bind(eng::Binder& layout) {
 }
 
 void ScreenFrame::show(const char* descriptionKey, float drop, std::optional<float> buttonsDrop,
-                       bool raiseButtons) const {
-    for (eng::Node* block : {buttons_, counts_, descriptionBlock_}) {
+                       std::optional<float> countsDrop, bool raiseButtons) const {
+    for (const auto& [block, blockDrop] : {std::pair{buttons_.get(), buttonsDrop.value_or(drop)},
+                                           {counts_.get(), countsDrop.value_or(drop)},
+                                           {descriptionBlock_.get(), drop}}) {
         if (block) {
-            block->moveBy({0, -(block == buttons_ ? buttonsDrop.value_or(drop) : drop)});
+            block->moveBy({0, -blockDrop});
             if (block != buttons_ || raiseButtons)
                 block->setZ(kAboveListZ);
         }

@@ -10,11 +10,11 @@ inline constexpr int kAboveListZ = 888;
 class ScreenFrame {
 public:
     void bind(eng::Binder& layout);
-    /// Moves the lower blocks down by `drop`, the buttons by `buttonsDrop` where it is given, and raises all above the
-    /// list, the buttons only with `raiseButtons`. Starts the marquee with the panel text of that key, unless it is
-    /// null.
+    /// Moves the lower blocks down by `drop`, the buttons by `buttonsDrop` and the counts by `countsDrop` where they
+    /// are given, and raises all above the list, the buttons only with `raiseButtons`. Starts the marquee with the panel
+    /// text of that key, unless it is null.
     void show(const char* descriptionKey, float drop = screenOffset(), std::optional<float> buttonsDrop = {},
-              bool raiseButtons = true) const;
+              std::optional<float> countsDrop = {}, bool raiseButtons = true) const;
 
     [[nodiscard]] bool hasTitle() const { return title_ != nullptr; }
     /// "node_shouming", by whose y the tutorial finds the rows.

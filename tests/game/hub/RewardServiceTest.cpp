@@ -91,12 +91,20 @@ TEST_F(RewardService, ATasksPetAndMaterialAreToldWheneverItNamesThem) {
 TEST_F(RewardService, ClaimableTasksSortFirstAndUnknownOnesLast) {
     push(cmd::kDailyTasks, R"({"data": [[{"taskID": -5, "tagCount": 9}, {"taskID": 3, "tagCount": 1}],
         [{"taskID": 1, "tagCount": 1, "canRecReward": true}, {"taskID": 4, "tagCount": 3}, {"taskID": 2, "tagCount": 5}]]})");
-    push(cmd::kDailyTasks, "not JSON");
     rewards().sortActionDaily();
     std::vector<int> ids;
     for (int i = 0; const TaskProgress* task = rewards().getDailyDataByIndex(i); ++i)
         ids.push_back(task->row ? task->row->id : 0);
     EXPECT_THAT(ids, ElementsAre(2, 4, 1, 3, 0));
+}
+
+TEST_F(RewardService, AListThatDoesNotReadEmptiesItsFamilyAndARefusalIsTakenAsAList) {
+    push(cmd::kDailyTasks, R"({"data": [[{"taskID": 3, "tagCount": 1}]]})");
+    push(cmd::kDailyTasks, "not JSON");
+    EXPECT_EQ(rewards().getDailyDataByIndex(0), nullptr);
+    push(cmd::kDailyTasks, R"({"result": false, "data": [[{"taskID": 3, "tagCount": 1}]]})");
+    ASSERT_NE(rewards().getDailyDataByIndex(0), nullptr);
+    EXPECT_EQ(rewards().getDailyDataByIndex(0)->tagCount, 1);
 }
 
 } // namespace

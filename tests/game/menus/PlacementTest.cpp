@@ -71,6 +71,14 @@ TEST_F(Placement, EachScreenMovesItsBlocksAsItsLayoutAsks) {
         {"ticket shop",
          fromHub(&HubNavigation::openShopTickets),
          {{"view_rec", 152, 100}, {"node_func", 0, 100}, {"node_shouming", 70, 100}}},
+        {"achievements",
+         fromHub(&HubNavigation::openAchievementPanel),
+         {{"view_rec", 212 - 10, 100 - 10, 100.0F / 3},
+          {"node_func", 0, 50},
+          {"node_showCount", 0, 0},
+          {"node_shouming", 70, 100}}},
+        // The layer itself stays, so that its title bar and the event's period stand at the top.
+        {"fortune cat", fromHub(&HubNavigation::openPlutusCat), {{"rootNode", 0, 50}, {"node_shuoming", {}, 100}}},
         {"level rewards",
          [](Placement& test) {
              hub().openJl_main();
@@ -108,7 +116,7 @@ TEST_F(Placement, EachScreenMovesItsBlocksAsItsLayoutAsks) {
             if (block.y)
                 EXPECT_EQ(designed[index].first, *block.y) << where;
             EXPECT_EQ(designed[index].first - tall[index].first, block.drop) << where;
-            EXPECT_EQ(tall[index].second - designed[index].second, block.growth) << where;
+            EXPECT_NEAR(tall[index].second - designed[index].second, block.growth, 0.01) << where;
         }
     }
 }

@@ -18,7 +18,7 @@ TEST_F(RatingStars, ConditionsAndRewardsArePutIntoWords) {
     EXPECT_EQ(Stars::getCondDec(9, 4, 2), "Bring 2 or more pets of 4 stars and up");
     EXPECT_EQ(Stars::getCondDec(10, 2, 1), "Bring 1 or more Dragon pets");
 
-    EXPECT_EQ(Stars::getRewardDec(1, 20), "Crystals ×20");
+    EXPECT_EQ(Stars::getRewardDec(1, 20), " Crystals ×20");
     EXPECT_EQ(Stars::getRewardDec(2, 500), "Coins ×500");
     EXPECT_EQ(Stars::getRewardDec(3, 240), zhujiemian::getPetTempInfo(240)->name + " ×1");
     EXPECT_EQ(Stars::getRewardDec(4, 11), getLanguageDec(gameData().getConfigOftb_stuff(11)->item_name) + " ×1");

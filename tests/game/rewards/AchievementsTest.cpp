@@ -59,6 +59,7 @@ TEST_F(AchievementScreen, AMilestoneIndexIsCheckedAtBothEnds) {
     press("sure1");
     EXPECT_FALSE(isEnabled("reward"));
     EXPECT_EQ(textOf("label_reward"), getLanguageDec(milestone(count - 1).dec));
+    EXPECT_EQ(textOf("reward"), "Claim");
 }
 
 TEST_F(AchievementScreen, ASecondReplyReplacesTheListAndKeepsEarlierMarks) {

@@ -1,6 +1,7 @@
 // The activity hub with its tabs and popups.
 
 #include "CData.h"
+#include "lingqujiangli/VIPReward.h"
 #include "server/game/Events.h"
 #include "server/game/Player.h"
 #include "tests/game/rewards/RewardsTest.h"
@@ -178,15 +179,15 @@ TEST_F(Activities, VipGiftsAreOfferedUpToThePlayersLevel) {
     EXPECT_TRUE(inRow(1, "item_receive")->isEnabled());
 }
 
-TEST_F(Activities, AClaimedVipRowSaysSoWhateverTheMaskSays) {
+TEST_F(Activities, AClaimedVipRowSaysSoWhateverTheMaskOrTheResultSays) {
     press("item_take_3");
     struct Case {
         const char* reply;
         int row;
         bool enabled; ///< as the mask says
     };
-    for (const auto& [reply, row, enabled] :
-         {Case{R"({"recResult": 0, "viplevel": 1})", 0, true}, Case{R"({"recResult": 3, "viplevel": 2})", 1, false}}) {
+    for (const auto& [reply, row, enabled] : {Case{R"({"result": false, "recResult": 0, "viplevel": 1})", 0, true},
+                                              Case{R"({"recResult": 3, "viplevel": 2})", 1, false}}) {
         prepareReply(cmd::kClaimVipReward, reply);
         pressInRow(row, "item_receive");
         EXPECT_EQ(textInRow(row, "label_reward"), "Claimed") << reply;
@@ -194,17 +195,22 @@ TEST_F(Activities, AClaimedVipRowSaysSoWhateverTheMaskSays) {
     }
 }
 
-TEST_F(Activities, AVipClaimThatFailedChangesNothing) {
+TEST_F(Activities, AVipClaimRebuildsNoRowThatItsLevelDoesNotName) {
     press("item_take_3");
-    for (const char* reply : {R"({"result": false, "recResult": 1, "viplevel": 1})", R"({"viplevel": 1})",
-                              R"({"recResult": 1, "viplevel": 0})", R"({"recResult": 1, "viplevel": 11})", "{"}) {
+    // An unclaimed row says what the layout's caption says.
+    shown<VIPRewardLayer>()->find<eng::Label>("label_reward")->setText("Open");
+    shown<ListView>()->refresh();
+    for (const char* reply : {"{", R"({"recResult": 1, "viplevel": 0})", R"({"recResult": 1, "viplevel": 11})"}) {
         prepareReply(cmd::kClaimVipReward, reply);
         pressInRow(0, "item_receive");
-        shown<ListView>()->refresh();
-        EXPECT_EQ(textInRow(0, "label_reward"), "Claim") << reply;
+        EXPECT_EQ(textInRow(0, "label_reward"), "Open") << reply;
         EXPECT_FALSE(isLoading());
     }
     EXPECT_THAT(boxText(), IsEmpty());
+    // The mask that came with them is kept all the same.
+    shown<ListView>()->refresh();
+    EXPECT_EQ(textInRow(0, "label_reward"), "Claimed");
+    EXPECT_FALSE(inRow(0, "item_receive")->isEnabled());
 }
 
 TEST_F(Activities, VipLevelsPastTheMaskAreUnclaimed) {

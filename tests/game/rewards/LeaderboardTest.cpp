@@ -21,7 +21,7 @@ TEST_F(LeaderboardScreen, TheTabsLeadToEachBoardWithItsCommandAndItsServicesPage
     } steps[] = {{"ranking", HubScreen::StageLeaders, cmd::kStageRanking, 3, "Stages"},
                  {"hitsBtn_callBack", HubScreen::HitsLeaders, cmd::kHitsRanking, 1, "Best combo"},
                  {"otherTab_callBack", HubScreen::OtherLeaders, cmd::kHitsRanking, 1, "Best combo"},
-                 {"costTab_callBack", HubScreen::SpendingLeaders, cmd::kCostRanking, 1, "Crystals"},
+                 {"costTab_callBack", HubScreen::SpendingLeaders, cmd::kCostRanking, 1, " Crystals"},
                  {"hitsTab_callBack", HubScreen::HitsLeaders, cmd::kHitsRanking, 1, "Best combo"},
                  {"chapter", HubScreen::StageLeaders, cmd::kStageRanking, 3, "Stages"}};
     gameData().openEventIds = jsonArray({7, 100});

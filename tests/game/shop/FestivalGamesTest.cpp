@@ -1,6 +1,7 @@
 // The list of the limited-time events, and the events that are played.
 
 #include "LimitedTimeActivity/PlutusCat.h"
+#include "rules/TimeUnits.h"
 #include "tests/game/shop/Shopping.h"
 #include "widgets/CustomPopTest.h"
 
@@ -123,6 +124,48 @@ TEST_F(Festival, AnUnknownFeaturedPetHasNoPictureAndAFullBagStopsBothDraws) {
     EXPECT_TRUE(requests(cmd::kSummonEventDraw).empty());
 }
 
+TEST_F(Festival, ADrawnPetWhoseRecordComesAfterTheReplyIsShownWhenItComes) {
+    open(&HubNavigation::openCallActivityPanel);
+    prepareReply(cmd::kSummonEventDraw, R"({"result": true, "petId": 777777, "drawType": 0})");
+    tap("diamond_callBack");
+    settle();
+    EXPECT_FALSE(hub().isOpen(HubScreen::PetDetails));
+    push(cmd::kPetsChanged, R"({"change": [{"chaid": 777776, "tempid": 5}]})");
+    EXPECT_FALSE(hub().isOpen(HubScreen::PetDetails));
+    push(cmd::kPetsChanged, R"({"change": [{"chaid": 777777, "tempid": 5}]})");
+    ASSERT_TRUE(hub().isOpen(HubScreen::PetDetails));
+    EXPECT_EQ(gameData().getSelectItem()->chaid, 777777);
+    closeDetails();
+    push(cmd::kPetsChanged, R"({"change": [{"chaid": 777777, "tempid": 6}]})");
+    EXPECT_FALSE(hub().isOpen(HubScreen::PetDetails));
+}
+
+TEST_F(Festival, TheFreeDrawCountsDownToNoughtForOneStepBeforeItIsFree) {
+    prepareReply(cmd::kSummonEventInfo, fmt::format(R"({{"result": true, "data": {{"gapTime": 1, "freeTime": {}}}}})",
+                                                    CData::getCurTime() - kSecondsPerHour + 2));
+    open(&HubNavigation::openCallActivityPanel);
+    const auto counting = [this] {
+        const std::string text = textOf("zhaohuan_03_cd");
+        return text == "00:00:02" || text == "00:00:01";
+    };
+    EXPECT_TRUE(counting());
+    stepUntil([&] { return !counting(); }, "the end of the count", 5);
+    EXPECT_EQ(textOf("zhaohuan_03_cd"), "00:00:00");
+    wait(0.6);
+    EXPECT_EQ(textOf("zhaohuan_03_cd"), getConfigOfchinese("ts_mianfei"));
+}
+
+TEST_F(Festival, TheFeaturedPetIsDrawnSmallerOnlyWhereTheWindowIsNoTallerThanTheDesign) {
+    for (const auto& [height, scale] : {std::pair{960, 0.6F}, {1060, 1.0F}}) {
+        windowPixels = {640, static_cast<float>(height)};
+        playAtHome();
+        open(&HubNavigation::openCallActivityPanel);
+        EXPECT_FLOAT_EQ(named("activityIcon")->scaleX(), scale) << height;
+        // The sample rows go down with "ui_node", and by as much again on their own.
+        EXPECT_FLOAT_EQ(hub().currentScreen()->find("rankLab1")->y(), 316 - screenOffset()) << height;
+    }
+}
+
 TEST_F(Festival, NothingIsBoughtBeforeItsPriceHasArrived) {
     struct Case {
         void (HubNavigation::*opener)();
@@ -131,7 +174,6 @@ TEST_F(Festival, NothingIsBoughtBeforeItsPriceHasArrived) {
     };
     for (const char* reply : {kRefusal, "{cut", R"({"result": true, "data": {}})"}) {
         for (const Case& c : {Case{&HubNavigation::openCallActivityPanel, cmd::kSummonEventInfo, "diamond_callBack"},
-                              Case{&HubNavigation::openPlutusCat, cmd::kFortuneCatInfo, "onClickLucky"},
                               Case{&HubNavigation::openThrowingEggPanel, cmd::kEggInfo, "GoldenEgg"}}) {
             prepareReply(c.info, reply);
             open(c.opener);
@@ -140,6 +182,17 @@ TEST_F(Festival, NothingIsBoughtBeforeItsPriceHasArrived) {
             finishSmash();
             EXPECT_EQ(boxText(), "") << c.button << reply;
         }
+    }
+    // The cat takes its price from any information that reads, and one without a price is the top level.
+    const std::string topLevel = getConfigOfchinese("PlutusCatMaxLevel");
+    for (const auto& [reply, box] :
+         {std::pair<const char*, std::string>{"{cut", ""}, {kRefusal, topLevel}, {R"({"data": {}})", topLevel}}) {
+        open(&HubNavigation::openLimitedTimeActivityPanel);
+        prepareReply(cmd::kFortuneCatInfo, reply);
+        open(&HubNavigation::openPlutusCat);
+        tap("onClickLucky");
+        EXPECT_EQ(boxText(), box) << reply;
+        CustomPopTest::closeTip();
     }
     EXPECT_EQ(balance(), kCrystalsAtStart);
 
@@ -172,7 +225,8 @@ TEST_P(TourFestival, TheCatGrantsFiveWishes) {
 
 TEST_F(Festival, TheCatsCounterEndsOnTheAmountWon) {
     open(&HubNavigation::openPlutusCat);
-    const std::pair<int, const char*> wins[] = {{7, "00007"}, {0, "00000"}, {12345, "12345"}, {2147483647, "83647"}};
+    const std::pair<int, const char*> wins[] = {
+        {7, "00007"}, {0, "00000"}, {-100, "00000"}, {12345, "12345"}, {2147483647, "83647"}};
     for (const auto& [won, digits] : wins) {
         prepareReply(cmd::kFortuneCatPlay,
                      fmt::format(R"({{"result": true, "data": {{"neddGold": 20, "getGold": {}}}}})", won));
@@ -188,6 +242,17 @@ TEST_F(Festival, TheCatsCounterEndsOnTheAmountWon) {
     setCrystals(19);
     tap("onClickLucky");
     waitForBox("shuijing");
+    CustomPopTest::closeTip();
+
+    // A play whose reply brings no price was the last.
+    prepareReply(cmd::kFortuneCatPlay, R"({"result": true, "data": {"getGold": 5}})");
+    setCrystals(kCrystalsAtStart);
+    tap("onClickLucky");
+    settleDown();
+    EXPECT_EQ(textOf("payGold"), "0");
+    tap("onClickLucky");
+    waitForBox("PlutusCatMaxLevel");
+    EXPECT_EQ(requests(cmd::kFortuneCatPlay).size(), 7U);
 }
 
 TEST_F(Festival, TheCatsCounterRollsByTenthsAndStopsOneStepAfterTheWin) {

@@ -38,6 +38,13 @@ TEST_P(TourFestivalRewards, EachRechargeTierPaysOnce) {
     shot("recharge-rewards");
     EXPECT_EQ(gameData().coin, coins + 5000);
     EXPECT_EQ(claimable(5, kTierButton), "-x---");
+    // A tier's condition stands on its button, and a claimed tier differs from one out of reach by nothing else.
+    const eng::Node* button = inRow(0, kTierButton);
+    const eng::Label* condition = inRow<eng::Label>(0, "label_lq");
+    EXPECT_EQ(condition->text(), "60 Crystals");
+    EXPECT_EQ(condition->parent(), button);
+    EXPECT_EQ(condition->position(), eng::Vec2(button->width() / 2, button->height() / 2 + 50));
+    EXPECT_EQ(countPictures("dagou.png"), 0);
 
     server().creditPurchase(gameData().getCharactorId(), 3);
     open(&HubNavigation::openCumulativeRechargePanel);
@@ -78,7 +85,7 @@ TEST_F(FestivalRewards, RanksAreSortedAndAFourthRewardIsNotDrawn) {
     EXPECT_EQ(claimable(2, kTierButton), "--");
 }
 
-TEST_P(TourFestivalRewards, OnlyAGrantedClaimMarksADailyTarget) {
+TEST_P(TourFestivalRewards, AClaimReplyThatReadsMarksADailyTargetWhateverItSays) {
     struct Case {
         void (HubNavigation::*opener)();
         int claimCommand, coins;
@@ -88,18 +95,24 @@ TEST_P(TourFestivalRewards, OnlyAGrantedClaimMarksADailyTarget) {
          {Case{&HubNavigation::openEveryDayPay, cmd::kClaimDailyPay, 2000, "daily-spending"},
           Case{&HubNavigation::openEveryDayRecharge, cmd::kClaimDailyRecharge, 3000, "daily-recharge"}}) {
         const int coins = gameData().coin;
-        open(c.opener);
-        prepareReply(c.claimCommand, kRefusal);
-        tap(inRow(0, kTargetButton));
-        settle();
-        EXPECT_EQ(claimable(5, kTargetButton), "xx---");
+        for (const auto& [reply, marks] : {std::pair{"not JSON", "xx---"}, {"[]", "-x---"}, {kRefusal, "-x---"}}) {
+            open(c.opener);
+            prepareReply(c.claimCommand, reply);
+            tap(inRow(0, kTargetButton));
+            settle();
+            EXPECT_EQ(claimable(5, kTargetButton), marks) << reply;
+        }
 
+        // The server has the last word when the screen opens again.
+        open(c.opener);
+        EXPECT_EQ(claimable(5, kTargetButton), "xx---");
         tapTwice(inRow(0, kTargetButton));
         settleDown();
         shot(c.name);
         EXPECT_EQ(gameData().coin, coins + c.coins);
         shown<ListView>()->reload();
         EXPECT_EQ(claimable(5, kTargetButton), "-x---");
+        EXPECT_EQ(countPictures("dagou.png"), 0);
         open(c.opener);
         EXPECT_EQ(claimable(5, kTargetButton), "-x---");
         tap("click_close");

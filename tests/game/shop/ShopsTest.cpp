@@ -33,6 +33,12 @@ TEST_P(TourShops, EveryItemShopSells) {
     for (const std::string name : {"money", "exp", "evolved", "limit"}) {
         enter(("text_shop_" + name).c_str());
         shot("shop-" + name);
+        if (name == "exp") {
+            // A pet stands a little high in its frame.
+            const eng::Node* frame = inRow(1, "icon");
+            ASSERT_EQ(frame->children().size(), 1U);
+            EXPECT_EQ(frame->children()[0]->anchor(), eng::Vec2(0.5F, 0.4F));
+        }
         tap(inRow(1, "buy"));
         wait(0.5);
         if (name == "limit")

@@ -3,6 +3,7 @@
 #include "HostInterface.h"
 #include "rules/Products.h"
 #include "tests/game/shop/Shopping.h"
+#include "widgets/CustomPopTest.h"
 
 namespace {
 
@@ -117,22 +118,33 @@ TEST_P(TourStore, TheOfferIsSoldOnce) {
     EXPECT_EQ(named("click_superBuy"), nullptr);
 }
 
-TEST_F(Store, NoPurchaseStartsWhileAnotherWaitsForTheStore) {
+TEST_F(Store, NoPurchaseStartsWhileAnotherWaitsForTheStoreUnlessThePlayerStopsWaiting) {
     hostAnswers = false;
     open(&HubNavigation::openVIPMonth);
     tapTwice(named("buyVIPMonth"));
     open(&HubNavigation::openShuijinshop);
     const eng::Vec2 buy = middleOf(inRow(3, "goumai_01"));
     tapAt(buy);
+    waitForBox("purchaseWaits");
     EXPECT_FALSE(isLoading());
+    tapCaption("purchaseKeepWaiting");
+    tapAt(buy);
+    waitForBox("purchaseWaits");
     EXPECT_EQ(productsAsked(), std::vector{kMonthCardProduct});
+
+    // A store that never answers the card leaves the player a way on.
+    tapCaption("purchaseStopWaiting");
+    tapAt(buy);
+    EXPECT_TRUE(isLoading());
+    EXPECT_EQ(productsAsked(), (std::vector{kMonthCardProduct, 3}));
 
     hostCallback(HostCall::Purchase, R"([{"result": "0"}])");
     waitForBox("returns_transaction_fails");
     dismiss();
+    EXPECT_FALSE(isLoading());
     tapAt(buy);
     EXPECT_TRUE(isLoading());
-    EXPECT_EQ(productsAsked(), (std::vector{kMonthCardProduct, 3}));
+    EXPECT_EQ(productsAsked(), (std::vector{kMonthCardProduct, 3, 3}));
 }
 
 TEST_F(Store, TheVipBlockSuitsAnyLevel) {
@@ -151,15 +163,24 @@ TEST_F(Store, TheVipBlockSuitsAnyLevel) {
     }
 }
 
-TEST_F(Store, ARefusedCardStateIsShownAndChangesNothing) {
+TEST_F(Store, TheCardStateIsTakenFromAnyReplyThatParses) {
     server().creditPurchase(gameData().getCharactorId(), kMonthCardProduct);
+    prepareReply(cmd::kMonthCardInfo, R"({"result": false, "canRewardCount": 5, "rewardTime": true})");
+    open(&HubNavigation::openVIPMonth);
+    EXPECT_EQ(textOf("count"), "5");
+    EXPECT_TRUE(isEnabled("reward"));
+
     prepareReply(cmd::kMonthCardInfo, kRefusal);
     open(&HubNavigation::openVIPMonth);
-    waitForBox("server_fault");
-    dismiss();
+    EXPECT_EQ(CustomPopTest::openBox(), nullptr);
+    EXPECT_NE(named("buyVIPMonth"), nullptr);
     EXPECT_EQ(named("reward"), nullptr);
-    EXPECT_EQ(named("buyVIPMonth"), nullptr);
     EXPECT_EQ(textOf("count"), "--");
+
+    prepareReply(cmd::kMonthCardInfo, "{");
+    open(&HubNavigation::openVIPMonth);
+    EXPECT_EQ(textOf("count"), "--");
+    EXPECT_EQ(named("buyVIPMonth"), nullptr);
 }
 
 TEST_F(Store, ARefusedListIsAskedForAgainAndAnUnknownPackageHasNoPicture) {

@@ -264,6 +264,11 @@ TEST_F(SmallPieces, ARewardStripSkipsWhatIsEmptyAndHasItsOverflowRule) {
     const std::vector<heroItem*> icons = fill({StripOptions::LastSlot, eng::Vec2(1, 1)});
     EXPECT_EQ(icons.at(0)->anchor(), eng::Vec2(1, 1));
     EXPECT_EQ(icons.at(2)->anchor(), eng::Vec2(0.5F, 0.5F));
+    // The fourth goes onto the third slot, over the third.
+    ASSERT_EQ(icons.size(), 4U);
+    EXPECT_EQ(icons[2]->pet()->tempid, 13);
+    EXPECT_EQ(icons[3]->position(), icons[2]->position());
+    EXPECT_EQ(icons[3]->parent(), icons[2]->parent());
     EXPECT_EQ(countPictures("ticket_02.png"), 1);
 }
 
