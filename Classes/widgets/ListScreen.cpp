@@ -29,7 +29,7 @@ void BasicListScreen<Base>::showList(const char* descriptionKey, const ListOptio
     const float offset = screenOffset();
     if (offset == 0) {
         area->moveBy({0, -placement.listDropWhenShort});
-        frame_.show(descriptionKey, 0, placement.buttonsDropWhenShort, placement.buttonsAboveList);
+        frame_.show(descriptionKey, 0, placement.buttonsDropWhenShort, {}, placement.buttonsAboveList);
     } else {
         area->moveBy({0, -offset * placement.listDrop});
         area->setSize({area->width(), area->height() + offset * placement.listGrowth});
