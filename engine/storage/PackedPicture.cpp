@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 #include <lz4.h>
+#define LZ4_HC_STATIC_LINKING_ONLY
 #include <lz4hc.h>
 
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 
 namespace eng::packed {
 namespace {
@@ -67,9 +69,14 @@ void appendBlock(std::string& out, std::span<const std::uint32_t> pixels) {
     const std::size_t bytes = pixels.size_bytes();
     const std::size_t start = out.size();
     out.resize(start + LZ4_compressBound(static_cast<int>(bytes)));
+    // The highest level, with fewer and longer matches where that costs little: a file is written once and decoded
+    // each time that a screen opens, and each match costs the decoder about as much as copying a few dozen bytes.
+    const std::unique_ptr<LZ4_streamHC_t, int (*)(LZ4_streamHC_t*)> stream(LZ4_createStreamHC(), LZ4_freeStreamHC);
+    LZ4_setCompressionLevel(stream.get(), LZ4HC_CLEVEL_MAX);
+    LZ4_favorDecompressionSpeed(stream.get(), 1);
     const int written =
-        LZ4_compress_HC(reinterpret_cast<const char*>(pixels.data()), out.data() + start, static_cast<int>(bytes),
-                        static_cast<int>(out.size() - start), LZ4HC_CLEVEL_MAX);
+        LZ4_compress_HC_continue(stream.get(), reinterpret_cast<const char*>(pixels.data()), out.data() + start,
+                                 static_cast<int>(bytes), static_cast<int>(out.size() - start));
     out.resize(start + static_cast<std::size_t>(written));
 }
 
