@@ -10,8 +10,6 @@
 #include "engine/backend/Window.h"
 #include "zhujiemian/zhujiemian.h"
 
-#include <cstring>
-
 namespace bench {
 
 inline constexpr int kManyPets = 1000;
@@ -71,8 +69,8 @@ public:
             window_->present();
     }
 
-    /// Reports how long a screen takes to its first frame when none of its pictures is cached, and how close that comes
-    /// to the cost of the opening with the pictures cached and of copying the pictures' pixels once.
+    /// Reports how long a screen takes to its first frame when none of its pictures is cached, beside the same opening
+    /// with the pictures cached. How fast pictures decode is measured on the whole pack, against copying its pixels.
     void reportOpening(benchmark::State& state, std::string name, const std::function<eng::Node*()>& create) {
         const auto cold = [&] {
             show(nullptr);
@@ -85,12 +83,7 @@ public:
             show(create());
         };
         cold();
-        const std::vector<char> pixels(counter_.decodedBytes(), 1);
-        std::vector<char> copy(pixels.size(), 2);
-        const auto copyPixels = [&] {
-            std::memcpy(copy.data(), pixels.data(), pixels.size());
-            benchmark::ClobberMemory();
-        };
+        const std::size_t decoded = counter_.decodedBytes();
         // In a window that shows its frames, each is drawn before long, and the renderer is done with the last screen's
         // pictures by the time that the next screen opens. The offscreen window here never waits for its renderer:
         // left alone, its frames would pile up, keep the textures of every picture dropped, and be drawn while the
@@ -100,14 +93,11 @@ public:
             if (renderer)
                 waitUntilDrawn(renderer);
         };
-        const std::vector<double> times = medians(state, {cold, warm, copyPixels}, drawn);
+        const std::vector<double> times = medians(state, {cold, warm}, drawn);
         state.counters["cold_ms"] = times[0];
         state.counters["warm_ms"] = times[1];
-        state.counters["copy_ms"] = times[2];
-        state.counters["pictures_MB"] = static_cast<double>(pixels.size()) / 1e6;
-        name = "Opening " + name + (window_ ? ", in a window" : "");
-        report(name, times[0], 4, "ms");
-        report(name + ", to warm + 3 copies", times[0], times[1] + 3 * times[2], "ms");
+        state.counters["pictures_MB"] = static_cast<double>(decoded) / 1e6;
+        report("Opening " + name + (window_ ? ", in a window" : ""), times[0], 4, "ms");
     }
 
 protected:

@@ -6,6 +6,9 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Json REQUIRED IMPORTED_TARGET jsoncpp)
+pkg_check_modules(Lz4 REQUIRED IMPORTED_TARGET liblz4)
+# The shared library leaves out the calls that tune its compressor for decoding speed.
+find_library(LZ4_STATIC_LIBRARY NAMES liblz4.a REQUIRED)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)

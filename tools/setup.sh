@@ -4,8 +4,8 @@
 build_packages=(
     ccache clang cmake mold ninja-build pkg-config
     libasio-dev libbenchmark-dev libbox2d-dev libcairo2-dev libcpp-httplib-dev libcurl4-openssl-dev libfmt-dev
-    libfreetype-dev libgmock-dev libgtest-dev libharfbuzz-dev libjsoncpp-dev librsvg2-common librsvg2-dev libsdl2-dev
-    libsdl2-image-dev libsdl2-mixer-dev libsecret-1-dev libsqlite3-dev libssl-dev libtinyxml2-dev
+    libfreetype-dev libgmock-dev libgtest-dev libharfbuzz-dev libjsoncpp-dev liblz4-dev librsvg2-common librsvg2-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsecret-1-dev libsqlite3-dev libssl-dev libtinyxml2-dev rapidjson-dev
     fonts-mplus fonts-quicksand fonts-wqy-microhei
 )
 # shellcheck disable=SC2034 # read by ./check

@@ -1,7 +1,5 @@
 #include "base/Json.h"
 
-#include "engine/storage/JsonReader.h"
-
 #include <json/json.h>
 
 #include <algorithm>
@@ -11,6 +9,17 @@ namespace {
 
 /// Far deeper than any message or table, and far too shallow to exhaust a thread's stack.
 constexpr int kMaxDepth = 64;
+
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
+        if (c != '\n' && c != ' ' && c != '*')
+            line += c;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
 
 } // namespace
 
@@ -75,8 +84,23 @@ JsonView::Iterator JsonView::end() const {
 }
 
 JsonView parseJson(std::string_view text, std::string* error) {
-    auto value = eng::json::read(text, {.maxDepth = kMaxDepth, .textMayFollow = false}, error);
-    return value ? JsonView(std::move(*value)) : JsonView();
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["failIfExtra"] = true;
+    builder["stackLimit"] = kMaxDepth;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+
+    Json::Value value;
+    std::string reason;
+    try {
+        if (reader->parse(text.data(), text.data() + text.size(), &value, &reason))
+            return value;
+    } catch (const Json::Exception& tooDeep) {
+        reason = tooDeep.what();
+    }
+    if (error)
+        *error = oneLine(reason);
+    return {};
 }
 
 std::string writeJson(const Json::Value& value) {

@@ -7,6 +7,11 @@
 
 namespace eng::backend {
 
+int decodingThreads() {
+    constexpr unsigned kMost = 3;
+    return static_cast<int>(std::min(kMost, std::max(2U, std::thread::hardware_concurrency()) - 1));
+}
+
 struct DecodeThreads::Batch {
     enum State : int { kWaiting, kRunning, kDone };
 

@@ -10,6 +10,10 @@
 
 namespace eng::backend {
 
+/// How many threads decode pictures beside the one that draws. More would mostly wait for the memory: decoding is
+/// little more than copying.
+int decodingThreads();
+
 /// A few threads that decode a frame's pictures while the caller draws those that are ready. The caller takes its
 /// share too: a job that no thread has begun when the caller needs it is run at once, on the caller's thread.
 class DecodeThreads {

@@ -107,10 +107,10 @@ int smallerSizesIn(std::string_view bytes) {
 }
 
 std::optional<Image> decodeSmaller(std::string_view bytes, int halvings) {
-    const std::optional<packed::PictureSize> whole = packed::packedPictureSize(bytes);
-    if (!whole)
+    // A header may claim far more pixels than the file's data can fill: nothing is allocated for those.
+    if (!packed::refusalOf(bytes, halvings).empty())
         return std::nullopt;
-    const packed::PictureSize size = packed::halvedSize(*whole, halvings);
+    const packed::PictureSize size = packed::halvedSize(*packed::packedPictureSize(bytes), halvings);
     Image image = Image::unsetWhereLetGo({size.width, size.height});
     if (!packed::unpackPicture(bytes, std::as_writable_bytes(std::span(image.pixels)), halvings))
         return std::nullopt;

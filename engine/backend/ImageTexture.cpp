@@ -6,6 +6,17 @@
 #include <fmt/format.h>
 
 namespace eng::backend {
+namespace {
+
+/// What is known of why a picture could not be read.
+std::string faultOf(std::string_view file, int halvings) {
+    if (!packed::isPackedPicture(file))
+        return {};
+    const std::string refusal = packed::refusalOf(file, halvings);
+    return refusal.empty() ? ": its pixels are damaged" : ": " + refusal;
+}
+
+} // namespace
 
 ImageTexture::ImageTexture(Image image) : Texture({image.width, image.height}) {
     levels_[0].image = std::move(image);
@@ -37,11 +48,12 @@ void ImageTexture::make(int halvings) {
         read = file_ ? decodePicture(*file_) : std::nullopt;
         smallerSizes_ = read ? smallerSizesIn(*file_) : 0;
         if (!read)
-            reportProblem("damaged picture " + name_);
+            reportProblem("damaged picture " + name_ + faultOf(*file_, 0));
     } else if (halvings <= smallerSizes_) {
         read = decodeSmaller(*file_, halvings);
         if (!read)
-            reportProblem(fmt::format("damaged picture {} at 1/{} of its size", name_, 1 << halvings));
+            reportProblem(fmt::format("damaged picture {} at 1/{} of its size{}", name_, 1 << halvings,
+                                      faultOf(*file_, halvings)));
     }
     Level& made = levels_.at(halvings);
     // The pack's own files are kept, to read again the pixels that a target let go of.

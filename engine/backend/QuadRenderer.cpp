@@ -71,16 +71,6 @@ QuadRenderer::Box QuadRenderer::boxAround(std::span<const Vertex> quads) {
     return box;
 }
 
-namespace {
-
-/// Beside the thread that draws. More would mostly wait for the memory: decoding is little more than copying.
-int decodingThreads() {
-    constexpr unsigned kMost = 3;
-    return static_cast<int>(std::min(kMost, std::max(2U, std::thread::hardware_concurrency()) - 1));
-}
-
-} // namespace
-
 bool QuadRenderer::drawnAlike(const Step& one, const Step& other) {
     return one.picture == other.picture && one.halvings == other.halvings && sameMixing(one.mixing, other.mixing);
 }

@@ -2,17 +2,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/JsonReader.h"
+
+#include <json/reader.h>
 
 #include <charconv>
 
 namespace eng::json {
 
 std::optional<Json::Value> parse(const std::string& text) {
-    auto root = read(text);
-    if (root && !root->isObject())
-        root.reset();
-    return root;
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    Json::Value root;
+    try {
+        if (reader->parse(text.data(), text.data() + text.size(), &root, nullptr) && root.isObject())
+            return root;
+    } catch (const Json::Exception&) {
+        // Nested too deeply: as bad as any other syntax error.
+    }
+    return std::nullopt;
 }
 
 std::optional<Json::Value> load(const std::string& file) {

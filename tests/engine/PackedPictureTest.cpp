@@ -37,10 +37,10 @@ std::vector<std::byte> bytesOf(const std::vector<std::uint32_t>& pixels) {
 
 } // namespace
 
-TEST(PackedPicture, RunsOfEveryKindReadBackToThePixels) {
+TEST(PackedPicture, PicturesReadBackToTheirPixels) {
     std::vector<std::uint32_t> mixed(40 * 3, kClear);
     for (std::size_t i = 0; i < mixed.size(); ++i)
-        mixed[i] = i < 37 ? kClear : i < 70 ? kInk : i % 3 == 0 ? kHalf : static_cast<std::uint32_t>(i);
+        mixed[i] = i < 37 ? kClear : i < 70 ? kInk : i % 3 == 0 ? kHalf : static_cast<std::uint32_t>(i * 2654435761U);
     const struct {
         PictureSize size;
         std::vector<std::uint32_t> pixels;
@@ -50,17 +50,19 @@ TEST(PackedPicture, RunsOfEveryKindReadBackToThePixels) {
         {{64, 64}, std::vector<std::uint32_t>(64 * 64, kClear)},
         {{17, 33}, std::vector<std::uint32_t>(17 * 33, kHalf)},
         {{40, 3}, mixed},
+        // Compressed as far as the format goes: its data holds just enough for the size it claims.
+        {{kMaxSide, 16}, std::vector<std::uint32_t>(kMaxSide * 16, kClear)},
     };
     for (const auto& [size, pixels] : cases) {
         const std::string file = packPicture(size, pixels);
         ASSERT_TRUE(packedPictureSize(file));
         EXPECT_EQ(packedPictureSize(file)->width, size.width);
         EXPECT_EQ(packedPictureSize(file)->height, size.height);
+        EXPECT_EQ(refusalOf(file), "");
         EXPECT_EQ(unpacked(file, size), bytesOf(pixels)) << size.width << "x" << size.height;
     }
-    // Runs of one colour take a few bytes, whatever their length.
-    EXPECT_LT(packPicture({64, 64}, cases[2].pixels).size(), 32U);
-    EXPECT_LT(packPicture({17, 33}, cases[3].pixels).size(), 32U);
+    // One colour takes a few bytes a kilobyte.
+    EXPECT_LT(packPicture({64, 64}, cases[2].pixels).size(), 128U);
 }
 
 TEST(PackedPicture, SmallerSizesReadBackAsTheyWereMade) {
@@ -94,11 +96,11 @@ TEST(PackedPicture, DamagedFilesAreRefused) {
     wide[8] = '\x7f';
     wide[9] = '\x7f';
     constexpr std::size_t kRuns = 17;
-    std::string badKind = good;
-    badKind[kRuns] = static_cast<char>(badKind[kRuns] | 3);
+    std::string badToken = good;
+    badToken[kRuns] = '\xff';
     std::string tooManySizes = good;
     tooManySizes[kRuns - 1] = kMaxSmallerSizes + 1;
-    for (const std::string& bad : {good.substr(0, good.size() - 1), good + '\x04', good.substr(0, kRuns), badKind,
+    for (const std::string& bad : {good.substr(0, good.size() - 1), good + '\x04', good.substr(0, kRuns), badToken,
                                    good.substr(0, kRuns) + "\xff\xff\xff\xff\xff\x01", tooManySizes}) {
         EXPECT_EQ(unpacked(bad, {3, 2}), std::vector<std::byte>()) << bad.size();
     }
@@ -122,4 +124,17 @@ TEST(PackedPicture, DamagedFilesAreRefused) {
     EXPECT_EQ(unpacked(good, {2, 3}).size(), 24U) << "the same number of pixels reads";
     std::vector<std::byte> tooFew(5 * 4);
     EXPECT_FALSE(unpackPicture(good, tooFew));
+}
+
+TEST(PackedPicture, AClaimThatTheDataCannotFillIsRefusedBeforeReading) {
+    std::string huge = packPicture({1, 1}, std::vector<std::uint32_t>{kInk});
+    for (const std::size_t at : {8, 12}) {
+        huge[at] = '\0';
+        huge[at + 1] = '\x20';
+    }
+    ASSERT_EQ(huge.size(), 22U);
+    ASSERT_TRUE(packedPictureSize(huge)) << "the header alone is sensible";
+    EXPECT_EQ(refusalOf(huge), "it claims 8192x8192 pixels, more than its 5 bytes can hold");
+    EXPECT_EQ(refusalOf(huge, 1), "it holds no size at 1/2");
+    EXPECT_EQ(refusalOf(huge.substr(0, 12)), "its header is damaged");
 }

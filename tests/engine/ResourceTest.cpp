@@ -94,11 +94,19 @@ TEST_F(Resources, WhatIsMissingOrDamagedIsNamedOnceAndEmpty) {
         Sprite::create(name);
         EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(name)));
     }
-    // A picture of the pack states its size, and is found damaged when it is first drawn.
+    // A picture of the pack states its size, and is found damaged when it is first drawn; one that claims more pixels
+    // than its data can hold is refused with that.
+    std::string huge = packed::packPicture({1, 1}, std::vector<std::uint32_t>{0xFF0000FF});
+    huge.replace(8, 8, std::string("\0\x20\0\0\0\x20\0\0", 8));
+    pack.write("huge.png", huge);
     scene()->addChild(Sprite::create("cut.png"));
+    EXPECT_EQ(scene()->addChild(Sprite::create("huge.png"))->size(), Size(8192, 8192));
     draw();
     draw();
-    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("cut.png")));
+    EXPECT_THAT(takeProblems(),
+                testing::UnorderedElementsAre(
+                    testing::AllOf(HasSubstr("cut.png"), HasSubstr("its pixels are damaged")),
+                    testing::AllOf(HasSubstr("huge.png"), HasSubstr("8192x8192 pixels, more than its 5 bytes"))));
     EXPECT_FALSE(pictures().addSheet("torn.plist"));
     EXPECT_FALSE(shapes().addFile("torn.plist"));
     const Weak<Particles> particles = scene()->addChild(Particles::createOneShot("torn.plist"));

@@ -15,7 +15,7 @@ const Fields kFamilyFields = {
 };
 
 /// Names the form of the pictures' files, so that a change of it rebuilds them.
-constexpr std::string_view kPictureForm = "packed picture 2";
+constexpr std::string_view kPictureForm = "packed picture 5";
 
 Product pictureFile(const std::string& source, const Ingredient& picture) {
     return {source, {picture}, std::string(kPictureForm), [](const auto& pngs) { return packedPicture(pngs[0]); }};
