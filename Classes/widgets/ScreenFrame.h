@@ -11,8 +11,8 @@ class ScreenFrame {
 public:
     void bind(eng::Binder& layout);
     /// Moves the lower blocks down by `drop`, the buttons by `buttonsDrop` and the counts by `countsDrop` where they
-    /// are given, and raises all above the list, the buttons only with `raiseButtons`. Starts the marquee with the panel
-    /// text of that key, unless it is null.
+    /// are given, and raises all above the list, the buttons only with `raiseButtons`. Starts the marquee with the
+    /// panel text of that key, unless it is null.
     void show(const char* descriptionKey, float drop = screenOffset(), std::optional<float> buttonsDrop = {},
               std::optional<float> countsDrop = {}, bool raiseButtons = true) const;
 
