@@ -95,6 +95,8 @@ void DecodeThreads::awaitAll() {
 
 void DecodeThreads::settle() noexcept {
     if (batch_) {
+        // Any order will do, so the caller takes whatever no thread has begun rather than wait for each job in turn.
+        batch_->runWaiting();
         for (std::size_t index = 0; index < batch_->jobs.size(); ++index)
             batch_->finish(index);
     }
