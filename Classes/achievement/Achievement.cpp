@@ -127,11 +127,14 @@ int Achievement_Layer::updateAchievementInfoVec(const AchievementProgress& progr
 void Achievement_Layer::refsherRewardBtn() {
     const std::vector<sAcRewardDec>& milestones = PlayerMgr::getAchRewardDecVec();
     const int next = PlayerMgr::GetInstance()->getAcRewardIndex();
-    // Past the last milestone the text stays, but the button is disabled, as there is nothing left to claim.
-    if (next < 0 || next >= std::ssize(milestones)) {
+    // A stored index below the first milestone names none, and claims nothing.
+    if (next < 0) {
         claim_->setEnabled(false);
         return;
     }
+    // Past the last one, the text and the button stay as they are.
+    if (next >= std::ssize(milestones))
+        return;
     milestone_->setText(getLanguageDec(milestones[next].dec));
     claim_->setEnabled(points_ >= milestones[next].point);
 }

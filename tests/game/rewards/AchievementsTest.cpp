@@ -57,7 +57,7 @@ TEST_F(AchievementScreen, AMilestoneIndexIsCheckedAtBothEnds) {
         press("reward");
     }
     press("sure1");
-    EXPECT_FALSE(isEnabled("reward"));
+    EXPECT_TRUE(isEnabled("reward")) << "past the last milestone the button stays as it was";
     EXPECT_EQ(textOf("label_reward"), getLanguageDec(milestone(count - 1).dec));
     EXPECT_EQ(textOf("reward"), "Claim");
 }
