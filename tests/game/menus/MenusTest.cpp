@@ -161,6 +161,18 @@ TEST_F(Menus, VipLevelsAreListedUntilTheyAreClaimed) {
     EXPECT_TRUE(requests(cmd::kBuyVipPackage).empty());
 }
 
+TEST_F(Menus, ARefusedOrUnreadableVipReplyKeepsWhatWasKnown) {
+    playAtHome();
+    push(cmd::kVipInfo, R"({"result": true, "data": {"level": 3, "gold": 1500, "reward": [2]}})");
+    for (const char* reply : {R"({"result": false})", "not JSON"}) {
+        push(cmd::kVipInfo, reply);
+        EXPECT_EQ(gameData().getVipInfo()["level"].asInt(), 3) << reply;
+    }
+    prepareReply(cmd::kVipInfo, R"({"result": false})");
+    open(&HubNavigation::openVIPPackage);
+    EXPECT_THAT(vipColumn("label_level"), ElementsAre("2", "4", "5", "6", "7"));
+}
+
 TEST_F(Menus, TheVipListNeedsNoDataToOpen) {
     playAtHome();
     gameData().setVipInfo({});
