@@ -31,8 +31,11 @@ void PlutusCatLayer::bind(eng::Binder& layout) {
 void PlutusCatLayer::onLoaded() {
     listen(cmd::kFortuneCatInfo, this, &PlutusCatLayer::rec_3007);
     listen(cmd::kFortuneCatPlay, this, &PlutusCatLayer::rec_3002);
-    shiftDown({content_}, 0.5F);
-    frame_.show("PlutusCat");
+    // The whole screen goes down with the window's foot, and its middle half of the way back up, so that it stays
+    // centred. The description line comes down with the layer.
+    shiftDown({this});
+    shiftDown({content_}, -0.5F);
+    frame_.show("PlutusCat", 0);
     crystals_->setNumber(gameData().playerRecord.gold);
     resetCounter();
     sendAndWait(cmd::kFortuneCatInfo);

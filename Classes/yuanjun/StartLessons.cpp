@@ -96,8 +96,8 @@ void yuanj_sureLayer::explainFriendSkill() {
                                    .tip = GuideTip{{340, 260 - dv / 6}, {380, 100}, MaskLayer::Third, {40, 12}},
                                    .parent = this},
                                   eng::weakCall(this, &yuanj_sureLayer::showGuide));
-    const eng::Vec2 skillLine = toLocal(guestSkill_->parent()->toWindow(guestSkill_->position()));
-    // Just below the guest's line, where the goals leave room.
-    mask->showArrowGuide({400, skillLine.y - 70}, -170);
-    mask->showArrowTipAni(skillLine + eng::Vec2(190, 0), MaskLayer::FriendSkill);
+    // The arrow stands above the monsters and points up at the guest's line; the picture lies on that line, which
+    // the team block has taken down by a third of the offset.
+    mask->showArrowGuide({320, 410 - dv / 6}, -170);
+    mask->showArrowTipAni({guestSkill_->x() + 190, guestSkill_->y() - dv / 3}, MaskLayer::FriendSkill);
 }

@@ -1,4 +1,5 @@
 #include "CData.h"
+#include "LimitedTimeActivity/PlutusCat.h"
 #include "help/HelpCnt.h"
 #include "help/HelpIndex.h"
 #include "tests/game/ScreenTest.h"
@@ -10,6 +11,7 @@ namespace {
 class Placement : public test::ScreenTest {
 public:
     struct Block {
+        /// Empty for what holds the blocks.
         const char* member;
         /// In the window of the design's size, where the layout says.
         std::optional<float> y;
@@ -31,7 +33,7 @@ public:
         const eng::Node* root = screen.open(*this);
         std::vector<std::pair<float, float>> found;
         for (const Block& block : screen.blocks) {
-            const eng::Node* node = root->find(block.member);
+            const eng::Node* node = *block.member ? root->find(block.member) : root;
             if (!node)
                 throw test::Stuck(fmt::format("{} has no {}", screen.screen, block.member));
             found.emplace_back(node->y(), node->height());
@@ -77,8 +79,13 @@ TEST_F(Placement, EachScreenMovesItsBlocksAsItsLayoutAsks) {
           {"node_func", 0, 50},
           {"node_showCount", 0, 0},
           {"node_shouming", 70, 100}}},
-        // The layer itself stays, so that its title bar and the event's period stand at the top.
-        {"fortune cat", fromHub(&HubNavigation::openPlutusCat), {{"rootNode", 0, 50}, {"node_shuoming", {}, 100}}},
+        // The whole layer goes down, its middle back up by half inside it, and the description line with the layer.
+        {"fortune cat",
+         [](Placement& test) {
+             test.open(&HubNavigation::openPlutusCat);
+             return static_cast<eng::Node*>(test.shown<PlutusCatLayer>());
+         },
+         {{"", 0, 100}, {"rootNode", 0, -50}, {"node_shuoming", 70, 0}}},
         {"level rewards",
          [](Placement& test) {
              hub().openJl_main();
@@ -112,7 +119,7 @@ TEST_F(Placement, EachScreenMovesItsBlocksAsItsLayoutAsks) {
         const auto tall = measure(screen, {640, 1060});
         for (std::size_t index = 0; index < screen.blocks.size(); ++index) {
             const Block& block = screen.blocks[index];
-            const std::string where = fmt::format("{}: {}", screen.screen, block.member);
+            const std::string where = fmt::format("{}: {}", screen.screen, *block.member ? block.member : "the layer");
             if (block.y)
                 EXPECT_EQ(designed[index].first, *block.y) << where;
             EXPECT_EQ(designed[index].first - tall[index].first, block.drop) << where;

@@ -1,3 +1,4 @@
+#include "PlayerMgr.h"
 #include "guide/GuideMgr.h"
 #include "maoxian/MonsterInfoLook.h"
 #include "tests/game/stages/OnTheMap.h"
@@ -136,19 +137,35 @@ TEST_P(TourStages, TheFriendLesson) {
     EXPECT_EQ(named<heroItem>("duiyuan5")->pet()->tempid, 200);
     wait(0.9);
     shot("lesson-friend-skill");
-    // The arrow points at the guest's line from just below it, and hides no text.
-    const auto isArrow = [](eng::Node& node) {
-        const auto* sprite = dynamic_cast<eng::Sprite*>(&node);
-        return sprite && sprite->pictureName().ends_with("newbieGuide/arrow.png");
+    // The arrow stands at a fixed point that a tall window lowers by a sixth of its offset, turned to point up; the
+    // picture lies on the guest's line, which the team block lowers by a third.
+    const auto pictured = [](std::string_view picture) {
+        return [picture](eng::Node& node) {
+            const auto* sprite = dynamic_cast<eng::Sprite*>(&node);
+            return sprite && sprite->pictureName().ends_with(picture);
+        };
     };
-    ASSERT_EQ(nodes(isArrow).size(), 1U);
-    const eng::Rect arrow = nodes(isArrow)[0]->windowBounds();
-    const eng::Node* guestLine = named("skilldoc2");
+    const float dv = PlayerMgr::GetInstance()->getScreenDv();
+    ASSERT_EQ(nodes(pictured("newbieGuide/arrow.png")).size(), 1U);
+    const eng::Node* arrowNode = nodes(pictured("newbieGuide/arrow.png"))[0];
+    EXPECT_FLOAT_EQ(arrowNode->x(), 320);
+    EXPECT_FLOAT_EQ(arrowNode->y(), 410 - dv / 6);
+    EXPECT_FLOAT_EQ(arrowNode->rotation(), -170);
+    const auto guestTemplate =
+        nodes([](eng::Node& node) { return node.name() == "skilldoc2" && !node.isVisible(); }, true);
+    ASSERT_EQ(guestTemplate.size(), 1U);
+    ASSERT_EQ(nodes(pictured("newbieGuide/friendSkillDec.png")).size(), 1U);
+    const eng::Node* picture = nodes(pictured("newbieGuide/friendSkillDec.png"))[0];
+    EXPECT_FLOAT_EQ(picture->x(), guestTemplate[0]->x() + 190);
+    EXPECT_FLOAT_EQ(picture->y(), guestTemplate[0]->y() - dv / 3);
+    // There it hides no text, the guest's line included, and points at that line from just below it.
+    const eng::Rect arrow = arrowNode->windowBounds();
     for (const eng::Label* label : all<eng::Label>())
-        if (label != guestLine)
-            EXPECT_TRUE(arrow.intersection(label->windowBounds()).empty()) << label->text();
-    const eng::Rect guest = guestLine->windowBounds();
-    EXPECT_LT(std::min(std::abs(arrow.y - guest.maxY()), std::abs(arrow.maxY() - guest.y)), 40);
+        EXPECT_TRUE(arrow.intersection(label->windowBounds()).empty()) << label->text();
+    const eng::Rect guest = named("skilldoc2")->windowBounds();
+    EXPECT_GT(guest.y, arrow.maxY());
+    EXPECT_LT(guest.y - arrow.maxY(), 90);
+    EXPECT_GT(arrow.middle().x, guest.x);
     go("star1");
     prepareReply(cmd::kBattleStart, R"({"result": false})");
     followPointerAt(named("start"));
