@@ -2,12 +2,10 @@
 #include "bench/Replies.h"
 
 #include <fmt/format.h>
-#include <json/reader.h>
 #include <rapidjson/reader.h>
 
 #include <bit>
 #include <limits>
-#include <memory>
 #include <vector>
 
 namespace bench {
@@ -92,30 +90,16 @@ bool sameJson(const Json::Value& a, const Json::Value& b) {
     return true;
 }
 
-/// jsoncpp's reader, set up as the game's reader of replies is.
-Json::Value libraryRead(const std::string& text) {
-    static const std::unique_ptr<Json::CharReader> reader = [] {
-        Json::CharReaderBuilder settings;
-        settings["collectComments"] = false;
-        settings["failIfExtra"] = true;
-        settings["stackLimit"] = 64;
-        return std::unique_ptr<Json::CharReader>(settings.newCharReader());
-    }();
-    Json::Value value;
-    reader->parse(text.data(), text.data() + text.size(), &value, nullptr);
-    return value;
-}
-
-/// A screen that waits for the server reads its reply before anything else. The game reads it with jsoncpp, with which
-/// every opening holds its figure; RapidJSON's reader stands beside it, building the same values.
+/// A screen that waits for the server reads its reply before anything else. The game reads it with jsoncpp (parseJson),
+/// with which every opening holds its figure; RapidJSON's reader stands beside it, building the same values.
 void serverReply(benchmark::State& state) {
     const std::string reply = writeJson(jsonObject({{"result", true}, {"data", eventData()}}));
     state.counters["bytes"] = static_cast<double>(reply.size());
-    if (!sameJson(rapidRead(reply), libraryRead(reply))) {
+    if (!sameJson(rapidRead(reply), parseJson(reply).raw())) {
         state.SkipWithError("RapidJSON's reader built another value");
         return;
     }
-    const std::vector<double> times = medians(state, {[&reply] { benchmark::DoNotOptimize(libraryRead(reply)); },
+    const std::vector<double> times = medians(state, {[&reply] { benchmark::DoNotOptimize(parseJson(reply)); },
                                                       [&reply] { benchmark::DoNotOptimize(rapidRead(reply)); }});
     const auto row = [&](const char* reader, double time) {
         return std::vector<std::string>{reader, fmt::format("{:.3f}", time), fmt::format("{:.2f}", time / times[0])};
