@@ -35,7 +35,7 @@ void PlutusCatLayer::onLoaded() {
     // centred. The description line comes down with the layer.
     shiftDown({this});
     shiftDown({content_}, -0.5F);
-    frame_.show("PlutusCat", 0);
+    frame_.show("PlutusCat", {.drop = 0});
     crystals_->setNumber(gameData().playerRecord.gold);
     resetCounter();
     sendAndWait(cmd::kFortuneCatInfo);

@@ -35,7 +35,7 @@ void qitaLayer::onLoaded() {
     unreadChat_ = chatDataManager::getInstance()->getUnReadMsgNum();
     const float drop = screenOffset() != 0 ? screenOffset() : kShortWindowDrop;
     templates().area->moveBy({0, -drop});
-    frame().show("qita", drop);
+    frame().show("qita", {.drop = drop});
     // Rows are whole points wide and high, and stand at the foot of their cells.
     const eng::Node* first = templates().firstRow;
     addList({.slideIn = true,

@@ -29,12 +29,15 @@ void BasicListScreen<Base>::showList(const char* descriptionKey, const ListOptio
     const float offset = screenOffset();
     if (offset == 0) {
         area->moveBy({0, -placement.listDropWhenShort});
-        frame_.show(descriptionKey, 0, placement.buttonsDropWhenShort, {}, placement.buttonsAboveList);
+        frame_.show(descriptionKey,
+                    {.drop = 0, .buttons = placement.buttonsDropWhenShort, .raiseButtons = placement.buttonsAboveList});
     } else {
         area->moveBy({0, -offset * placement.listDrop});
         area->setSize({area->width(), area->height() + offset * placement.listGrowth});
-        frame_.show(descriptionKey, offset, offset * placement.buttonsDrop, offset * placement.countsDrop,
-                    placement.buttonsAboveList);
+        frame_.show(descriptionKey, {.drop = offset,
+                                     .buttons = offset * placement.buttonsDrop,
+                                     .counts = offset * placement.countsDrop,
+                                     .raiseButtons = placement.buttonsAboveList});
     }
     addList(options);
     placeBanner();

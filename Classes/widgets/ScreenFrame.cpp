@@ -14,14 +14,13 @@ void ScreenFrame::bind(eng::Binder& layout) {
         layout.optionalMember("node_shuoming", descriptionBlock_);
 }
 
-void ScreenFrame::show(const char* descriptionKey, float drop, std::optional<float> buttonsDrop,
-                       std::optional<float> countsDrop, bool raiseButtons) const {
-    for (const auto& [block, blockDrop] : {std::pair{buttons_.get(), buttonsDrop.value_or(drop)},
-                                           {counts_.get(), countsDrop.value_or(drop)},
-                                           {descriptionBlock_.get(), drop}}) {
+void ScreenFrame::show(const char* descriptionKey, const FrameDrops& drops) const {
+    for (const auto& [block, blockDrop] : {std::pair{buttons_.get(), drops.buttons.value_or(drops.drop)},
+                                           {counts_.get(), drops.counts.value_or(drops.drop)},
+                                           {descriptionBlock_.get(), drops.drop}}) {
         if (block) {
             block->moveBy({0, -blockDrop});
-            if (block != buttons_ || raiseButtons)
+            if (block != buttons_ || drops.raiseButtons)
                 block->setZ(kAboveListZ);
         }
     }
