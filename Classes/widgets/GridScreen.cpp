@@ -43,26 +43,25 @@ void GridScreen::fillRow(Row& row, int index) {
     }
 }
 
-std::optional<int> GridScreen::cellUnder(int row, eng::Vec2 point, ColumnReach reach) {
-    const int first = row * kColumns;
-    for (int column = 0; column < kColumns && first + column < reachableCells(); ++column)
+std::optional<int> GridScreen::columnUnder(eng::Vec2 point, ColumnReach reach) const {
+    for (int column = 0; column < kColumns; ++column)
         if (isInColumn(point - shiftOf(column), sampleCell(), reach))
-            return first + column;
+            return column;
     return std::nullopt;
 }
 
-bool GridScreen::isInSomeColumn(eng::Vec2 point) const {
-    for (int column = 0; column < kColumns; ++column)
-        if (isInColumn(point - shiftOf(column), sampleCell(), columns_.tap))
-            return true;
-    return false;
+std::optional<int> GridScreen::cellUnder(int row, eng::Vec2 point, ColumnReach reach) {
+    const std::optional<int> column = columnUnder(point, reach);
+    if (!column || row * kColumns + *column >= reachableCells())
+        return std::nullopt;
+    return row * kColumns + *column;
 }
 
 void GridScreen::onRowTapped(int index, eng::Vec2 point) {
     if (const std::optional<int> cell = cellUnder(index, point, columns_.tap))
         onCellTapped(*cell);
     else
-        onGapTapped(isInSomeColumn(point));
+        onGapTapped(columnUnder(point, columns_.tap).has_value());
 }
 
 bool GridScreen::onRowHeld(int index, eng::Vec2 point) {

@@ -72,8 +72,9 @@ private:
     [[nodiscard]] eng::Vec2 shiftOf(int column) const;
     /// Between one cell's end and the next one's start, as the cells stand.
     [[nodiscard]] float columnGap() const;
+    /// The first column that the point lies in, as far as a finger reaches.
+    [[nodiscard]] std::optional<int> columnUnder(eng::Vec2 point, ColumnReach reach) const;
     std::optional<int> cellUnder(int row, eng::Vec2 point, ColumnReach reach);
-    [[nodiscard]] bool isInSomeColumn(eng::Vec2 point) const;
 
     eng::Ref<eng::Node> rightCell_;
     GridColumns columns_;
