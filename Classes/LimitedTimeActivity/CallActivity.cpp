@@ -67,7 +67,7 @@ void CallActivityLayer::showActivityDec() {
 }
 
 void CallActivityLayer::freeBtn_callBack() {
-    if (secondsToFreeDraw_ <= 0 && hub().checkBagRoom())
+    if (freeDraw_.isFree() && hub().checkBagRoom())
         sendAndWait(cmd::kSummonEventDraw, {{"drawType", EventDraw::Free}});
 }
 
@@ -144,20 +144,19 @@ void CallActivityLayer::showRanking(const JsonView& event) {
 
 void CallActivityLayer::takeFreeTime(double lastFreeDraw) {
     lastFreeDraw_ = lastFreeDraw;
-    secondsToFreeDraw_ = freeDrawGap_ - (CData::getCurTime() - lastFreeDraw_);
+    freeDraw_.restart(freeDrawGap_ - (CData::getCurTime() - lastFreeDraw_));
     updateFreeTime();
 }
 
 void CallActivityLayer::updateFreeTime() {
-    // A step that finds the time run out shows the free text, so the last count shown is 00:00:00.
-    if (secondsToFreeDraw_ <= 0) {
+    const std::optional<double> left = freeDraw_.step(freeDrawGap_ - (CData::getCurTime() - lastFreeDraw_));
+    if (!left) {
         freeTime_->setText(getConfigOfchinese("ts_mianfei"));
         unschedule(&CallActivityLayer::updateFreeTime);
         countingDown_ = false;
         return;
     }
-    secondsToFreeDraw_ = freeDrawGap_ - (CData::getCurTime() - lastFreeDraw_);
-    freeTime_->setText(clockText(std::max(secondsToFreeDraw_, 0.0)));
+    freeTime_->setText(clockText(*left));
     if (!countingDown_) {
         schedule(&CallActivityLayer::updateFreeTime, kFreeTimeInterval);
         countingDown_ = true;

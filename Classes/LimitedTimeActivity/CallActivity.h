@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/ListScreen.h"
+#include "widgets/TimeText.h"
 
 class JsonView;
 class Reply;
@@ -44,8 +45,7 @@ private:
     std::optional<int> price_;
     double freeDrawGap_ = 0;
     double lastFreeDraw_ = 0;
-    /// As the last step of the countdown found it: the draw is free when it is 0 or less.
-    double secondsToFreeDraw_ = 0;
+    FreeDrawCountdown freeDraw_;
     bool countingDown_ = false;
     /// The pet of a draw whose record has not come yet.
     std::optional<int> drawnPet_;

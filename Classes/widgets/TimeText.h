@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -28,6 +30,26 @@ std::string mailAgeText(double moment);
 /// "2014/05/06 09:30 - 2014/05/13 09:30", in local time.
 std::string periodText(double begin, double end);
 ///@}
+
+/// The countdown to a free draw, as its screen steps it: each step shows what is left as that step finds it, but it is
+/// the step after the one that finds nothing left that tells the draw is free, so the last count shown is 00:00:00.
+class FreeDrawCountdown {
+public:
+    /// From what is left now.
+    void restart(double seconds) { left_ = seconds; }
+    /// The seconds to show, or nothing once the step before found the draw free.
+    std::optional<double> step(double seconds) {
+        if (isFree())
+            return std::nullopt;
+        left_ = seconds;
+        return std::max(seconds, 0.0);
+    }
+    /// As the last step found it.
+    [[nodiscard]] bool isFree() const { return left_ <= 0; }
+
+private:
+    double left_ = 0;
+};
 
 /// Keeps the label showing the time until `end`, by the local clock, for as long as there is some; then it keeps its
 /// last text. Another countdown on the label replaces this one.

@@ -47,7 +47,7 @@ void ZhaohuanMainLayer::onLoaded() {
     showConvertDrewCount();
     updateBulletin();
     showBulletinPicture();
-    freeDrawLeft_ = zhaohuanManager::secondsToFreeDraw();
+    freeDraw_.restart(zhaohuanManager::secondsToFreeDraw());
     schedule(&ZhaohuanMainLayer::updataTime, kCountdownSeconds);
     updataTime();
 
@@ -124,15 +124,14 @@ void ZhaohuanMainLayer::ShowActivityTime() {
 }
 
 void ZhaohuanMainLayer::updataTime() {
-    // This reads what the run before found, so the free text follows the countdown's 00:00:00 by one run.
-    if (freeDrawLeft_ <= 0) {
+    const std::optional<double> left = freeDraw_.step(zhaohuanManager::secondsToFreeDraw());
+    if (!left) {
         freeCountdown_->setText(getConfigOfchinese("ts_mianfei"));
         singlePrice_->setNumber(0);
         unschedule(&ZhaohuanMainLayer::updataTime);
         return;
     }
-    freeDrawLeft_ = zhaohuanManager::secondsToFreeDraw();
-    freeCountdown_->setText(clockText(freeDrawLeft_));
+    freeCountdown_->setText(clockText(*left));
     singlePrice_->setNumber(gameData().reduceCrystal);
 }
 

@@ -3,6 +3,7 @@
 #include "net/Message.h"
 #include "widgets/CBaseViewArr.h"
 #include "widgets/ScreenFrame.h"
+#include "widgets/TimeText.h"
 
 /// The summon screen: the draw for friendship points, and the super draw with its free turn and its sale.
 class ZhaohuanMainLayer : public CBaseViewArr {
@@ -40,8 +41,7 @@ private:
     eng::Ref<eng::Sprite> drawsBadge_, exchangesBadge_;
     eng::Ref<eng::Label> points_, eventText_, freeCountdown_, saleCountdown_;
     eng::Ref<eng::Label> pointPrice_, singlePrice_, tenPrice_;
-    /// Seconds to the free draw, as the countdown last found them.
-    int freeDrawLeft_ = 0;
+    FreeDrawCountdown freeDraw_;
 };
 using ZhaohuanMainLoader = eng::LoaderOf<ZhaohuanMainLayer>;
 using ZhaohuanMain = ScreenHost<ZhaohuanMainLayer>;
